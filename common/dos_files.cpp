@@ -1,0 +1,236 @@
+#include "dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace ec {
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string ResolveName(std::string_view name) {
+    std::string given(name);
+    if (given.empty() || PathExists(given)) return given;
+
+    const std::size_t slash = given.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : given.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? given : given.substr(slash + 1);
+    const std::string prefix = slash == std::string::npos ? "" : given.substr(0, slash + 1);
+
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return given;
+    std::vector<std::string> matches;
+    while (dirent* e = ::readdir(d)) {
+        if (EqualNoCase(e->d_name, base)) matches.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    if (matches.empty()) return given;
+    std::sort(matches.begin(), matches.end());
+    return prefix + matches.front();
+}
+
+bool FileExists(std::string_view name) {
+    struct stat st;
+    const std::string path = ResolveName(name);
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+IoError EraseFile(std::string_view name) {
+    const std::string path = ResolveName(name);
+    if (::unlink(path.c_str()) != 0) return IoErrorFromErrno(errno, IoError::kAccessDenied);
+    return IoError::kNone;
+}
+
+IoError RenameFile(std::string_view from, std::string_view to) {
+    const std::string src = ResolveName(from);
+    if (!PathExists(src)) return IoError::kFileNotFound;
+    const std::string dst = ResolveName(to);
+    if (PathExists(dst)) return IoError::kAccessDenied;
+    if (::rename(src.c_str(), dst.c_str()) != 0) {
+        return IoErrorFromErrno(errno, IoError::kAccessDenied);
+    }
+    return IoError::kNone;
+}
+
+IoError ReplaceFile(std::string_view from, std::string_view to) {
+    const std::string src = ResolveName(from);
+    if (!PathExists(src)) return IoError::kFileNotFound;
+    const std::string dst = ResolveName(to);
+    if (::rename(src.c_str(), dst.c_str()) != 0) {
+        return IoErrorFromErrno(errno, IoError::kAccessDenied);
+    }
+    return IoError::kNone;
+}
+
+void Check(IoError err, std::string_view operation, std::string_view file_name) {
+    if (err == IoError::kNone) return;
+    std::string place(operation);
+    place += ' ';
+    place += file_name;
+    RuntimeError(err, place);
+}
+
+RecordFile::~RecordFile() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+IoError RecordFile::Open(std::string_view name) {
+    if (file_ != nullptr) Close();
+    name_ = ResolveName(name);
+    struct stat st;
+    if (::stat(name_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return IoError::kAccessDenied;
+    file_ = std::fopen(name_.c_str(), "r+b");
+    if (file_ == nullptr && (errno == EACCES || errno == EROFS)) {
+        file_ = std::fopen(name_.c_str(), "rb");
+    }
+    if (file_ == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    position_ = 0;
+    return IoError::kNone;
+}
+
+IoError RecordFile::Create(std::string_view name) {
+    if (file_ != nullptr) Close();
+    name_ = ResolveName(name);
+    file_ = std::fopen(name_.c_str(), "w+b");
+    if (file_ == nullptr) return IoErrorFromErrno(errno, IoError::kPathNotFound);
+    position_ = 0;
+    return IoError::kNone;
+}
+
+IoError RecordFile::Close() {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    const bool ok = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return ok ? IoError::kNone : IoError::kDiskWrite;
+}
+
+IoError RecordFile::Size(long& records) {
+    records = 0;
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    struct stat st;
+    if (::fstat(::fileno(file_), &st) != 0) return IoError::kDiskRead;
+    records = static_cast<long>(st.st_size / static_cast<off_t>(record_size_));
+    return IoError::kNone;
+}
+
+IoError RecordFile::Seek(long record) {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    long count = 0;
+    if (IoError err = Size(count); err != IoError::kNone) return err;
+    // As on DOS, a record file may be positioned at most just past its end.
+    if (record < 0 || record > count) return IoError::kDiskRead;
+    position_ = record;
+    return IoError::kNone;
+}
+
+bool RecordFile::AtEnd() {
+    long count = 0;
+    if (Size(count) != IoError::kNone) return true;
+    return position_ >= count;
+}
+
+IoError RecordFile::ReadRaw(std::span<uint8_t> record) {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (record.size() != record_size_) return IoError::kDiskRead;
+    if (std::fseek(file_, position_ * static_cast<long>(record_size_), SEEK_SET) != 0) {
+        return IoError::kDiskRead;
+    }
+    if (std::fread(record.data(), 1, record_size_, file_) != record_size_) {
+        std::clearerr(file_);
+        return IoError::kDiskRead;
+    }
+    ++position_;
+    return IoError::kNone;
+}
+
+IoError RecordFile::WriteRaw(std::span<const uint8_t> record) {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (record.size() != record_size_) return IoError::kDiskWrite;
+    if (std::fseek(file_, position_ * static_cast<long>(record_size_), SEEK_SET) != 0) {
+        return IoError::kDiskWrite;
+    }
+    if (std::fwrite(record.data(), 1, record_size_, file_) != record_size_) {
+        std::clearerr(file_);
+        return IoError::kDiskWrite;
+    }
+    ++position_;
+    return IoError::kNone;
+}
+
+IoError RecordFile::Sync() {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    if (::fsync(::fileno(file_)) != 0) return IoError::kDiskWrite;
+    return IoError::kNone;
+}
+
+IoError CopyFileBlocks(std::string_view from, std::string_view to, std::size_t block_size) {
+    const std::string src = ResolveName(from);
+    std::FILE* in = std::fopen(src.c_str(), "rb");
+    if (in == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    const std::string dst = ResolveName(to);
+    std::FILE* out = std::fopen(dst.c_str(), "wb");
+    if (out == nullptr) {
+        std::fclose(in);
+        return IoErrorFromErrno(errno, IoError::kPathNotFound);
+    }
+    std::vector<uint8_t> block(block_size);
+    IoError err = IoError::kNone;
+    for (;;) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), in);
+        if (got == 0) {
+            if (std::ferror(in)) err = IoError::kDiskRead;
+            break;
+        }
+        if (std::fwrite(block.data(), 1, got, out) < got) {
+            err = IoError::kDiskWrite;
+            break;
+        }
+    }
+    std::fclose(in);
+    if (std::fclose(out) != 0 && err == IoError::kNone) err = IoError::kDiskWrite;
+    return err;
+}
+
+IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out) {
+    out.clear();
+    const std::string path = ResolveName(name);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    uint8_t buf[65536];
+    IoError err = IoError::kNone;
+    for (;;) {
+        const std::size_t got = std::fread(buf, 1, sizeof buf, f);
+        out.insert(out.end(), buf, buf + got);
+        if (got < sizeof buf) {
+            if (std::ferror(f)) err = IoError::kDiskRead;
+            break;
+        }
+    }
+    std::fclose(f);
+    return err;
+}
+
+}  // namespace ec

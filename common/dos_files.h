@@ -1,0 +1,116 @@
+// File services as the programs expect them from DOS: names matched without
+// regard to letter case, files of fixed-size records, erase, rename, copy.
+// Operations return an IoError; callers that do not handle a failure pass
+// it to RuntimeError (see Check below).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records.h"
+#include "runtime_error.h"
+
+namespace ec {
+
+// The name under which `name` exists on disk, matching the last path
+// component without regard to ASCII letter case; an exact match wins, then
+// the first case-insensitive match in sorted order. A name that matches no
+// file comes back unchanged, so creating it uses the spelling given.
+std::string ResolveName(std::string_view name);
+
+bool FileExists(std::string_view name);
+IoError EraseFile(std::string_view name);
+// Renames `from` to `to`. Fails with kAccessDenied when `to` already exists
+// (in any letter case), as DOS does.
+IoError RenameFile(std::string_view from, std::string_view to);
+// Renames `from` over `to`, replacing it (atomic on one file system).
+IoError ReplaceFile(std::string_view from, std::string_view to);
+
+// Stops the program with the run-time error report when `err` is an error.
+// `place` names the operation and the file, e.g. "write Planets.dat".
+void Check(IoError err, std::string_view operation, std::string_view file_name);
+
+// A file of fixed-size records, open for reading and writing.
+class RecordFile {
+public:
+    explicit RecordFile(std::size_t record_size) : record_size_(record_size) {}
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens an existing file (read and write; read only when writing is not
+    // allowed). Position 0.
+    IoError Open(std::string_view name);
+    // Creates the file, or empties an existing one. Position 0.
+    IoError Create(std::string_view name);
+    IoError Close();
+    bool IsOpen() const { return file_ != nullptr; }
+    const std::string& Name() const { return name_; }
+    std::size_t RecordSize() const { return record_size_; }
+
+    // Record count: the file size divided by the record size, rounded down.
+    IoError Size(long& records);
+    long Position() const { return position_; }
+    IoError Seek(long record);
+    bool AtEnd();
+
+    // Reads the record at the position and advances. Reading past the last
+    // whole record fails with kDiskRead.
+    IoError ReadRaw(std::span<uint8_t> record);
+    // Writes the record at the position and advances.
+    IoError WriteRaw(std::span<const uint8_t> record);
+    // Pushes written data to the disk (fflush and fsync).
+    IoError Sync();
+
+    template <typename T>
+    IoError Read(T& out) {
+        std::vector<uint8_t> buf(T::kSize);
+        IoError err = ReadRaw(buf);
+        if (err == IoError::kNone) Decode(buf, out);
+        return err;
+    }
+    template <typename T>
+    IoError Write(const T& in) {
+        std::vector<uint8_t> buf(T::kSize);
+        Encode(in, buf);
+        return WriteRaw(buf);
+    }
+
+private:
+    std::size_t record_size_;
+    std::FILE* file_ = nullptr;
+    std::string name_;
+    long position_ = 0;
+};
+
+// Reads a whole file of records; a partial last record is ignored. A missing
+// file gives kFileNotFound and an empty list.
+template <typename T>
+IoError ReadAllRecords(std::string_view name, std::vector<T>& out) {
+    out.clear();
+    RecordFile file(T::kSize);
+    IoError err = file.Open(name);
+    if (err != IoError::kNone) return err;
+    long count = 0;
+    err = file.Size(count);
+    for (long i = 0; err == IoError::kNone && i < count; ++i) {
+        T rec;
+        err = file.Read(rec);
+        if (err == IoError::kNone) out.push_back(rec);
+    }
+    IoError close_err = file.Close();
+    return err != IoError::kNone ? err : close_err;
+}
+
+// Copies a file as raw bytes in blocks of at most `block_size` bytes.
+IoError CopyFileBlocks(std::string_view from, std::string_view to, std::size_t block_size);
+
+// Reads a whole file into memory.
+IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out);
+
+}  // namespace ec

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <tuple>
+
+#include <filesystem>
+
+#include "common/dos_files.h"
+#include "temp_dir.h"
+
+namespace ec {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+TEST(FileNames, MatchWithoutRegardToLetterCase) {
+    TempDir dir;
+    WriteBytes("Planets.Dat", {1, 2, 3});
+    EXPECT_EQ(ResolveName("Planets.dat"), "Planets.Dat");
+    EXPECT_EQ(ResolveName("PLANETS.DAT"), "Planets.Dat");
+    EXPECT_EQ(ResolveName("Planets.Dat"), "Planets.Dat");
+    EXPECT_EQ(ResolveName("Navi.Dat"), "Navi.Dat");  // absent: spelling kept
+    EXPECT_TRUE(FileExists("planets.dat"));
+    EXPECT_FALSE(FileExists("navi.dat"));
+    // A path keeps its folder and matches only the last component.
+    std::filesystem::create_directory("Sub");
+    WriteBytes("Sub/Imperi.Dat", {});
+    EXPECT_EQ(ResolveName("Sub/IMPERI.dat"), "Sub/Imperi.Dat");
+}
+
+TEST(FileNames, ExactSpellingWinsOverOtherCases) {
+    TempDir dir;
+    WriteBytes("planets.dat", {1});
+    WriteBytes("Planets.dat", {2});
+    EXPECT_EQ(ResolveName("Planets.dat"), "Planets.dat");
+    EXPECT_EQ(ResolveName("PLANETS.DAT"), "Planets.dat");  // first in sorted order
+}
+
+TEST(FileNames, CreatingReusesTheExistingSpelling) {
+    TempDir dir;
+    WriteBytes("Planets.Dat", std::vector<uint8_t>(210, 7));
+    RecordFile f(PlanetRecord::kSize);
+    ASSERT_EQ(f.Create("Planets.dat"), IoError::kNone);
+    EXPECT_EQ(f.Name(), "Planets.Dat");
+    f.Close();
+    EXPECT_FALSE(std::filesystem::exists("Planets.dat") &&
+                 std::filesystem::equivalent("Planets.dat", "Planets.Dat") == false);
+    EXPECT_TRUE(ReadBytes("Planets.Dat").empty());
+}
+
+TEST(FileOperations, RenameEraseAndReplace) {
+    TempDir dir;
+    WriteBytes("Planets.Dat", {1});
+    EXPECT_EQ(RenameFile("planets.dat", "Planets.Tmp"), IoError::kNone);
+    EXPECT_TRUE(FileExists("planets.tmp"));
+    EXPECT_FALSE(FileExists("planets.dat"));
+    EXPECT_EQ(RenameFile("missing.dat", "x.dat"), IoError::kFileNotFound);
+    WriteBytes("Other.Dat", {2});
+    // Renaming onto an existing name fails as it does on DOS...
+    EXPECT_EQ(RenameFile("Planets.Tmp", "OTHER.DAT"), IoError::kAccessDenied);
+    // ...while ReplaceFile takes the existing name's place.
+    EXPECT_EQ(ReplaceFile("Planets.Tmp", "OTHER.DAT"), IoError::kNone);
+    EXPECT_EQ(ReadBytes("Other.Dat"), std::vector<uint8_t>{1});
+    EXPECT_EQ(EraseFile("other.dat"), IoError::kNone);
+    EXPECT_EQ(EraseFile("other.dat"), IoError::kFileNotFound);
+}
+
+TEST(RecordFiles, WriteReadSeekAndPartialLastRecord) {
+    TempDir dir;
+    RecordFile f(FleetRecord::kSize);
+    ASSERT_EQ(f.Create("Navi.Dat"), IoError::kNone);
+    for (int16_t n = 1; n <= 3; ++n) {
+        FleetRecord r;
+        r.number = n;
+        r.orders.Set("Patrol");
+        ASSERT_EQ(f.Write(r), IoError::kNone);
+    }
+    long count = 0;
+    ASSERT_EQ(f.Size(count), IoError::kNone);
+    EXPECT_EQ(count, 3);
+    ASSERT_EQ(f.Seek(1), IoError::kNone);
+    FleetRecord r;
+    ASSERT_EQ(f.Read(r), IoError::kNone);
+    EXPECT_EQ(r.number, 2);
+    EXPECT_EQ(f.Position(), 2);
+    EXPECT_EQ(f.Seek(4), IoError::kDiskRead);
+    ASSERT_EQ(f.Close(), IoError::kNone);
+    EXPECT_EQ(f.Close(), IoError::kFileNotOpen);
+
+    // A partial last record is not counted and never read.
+    auto bytes = ReadBytes("Navi.Dat");
+    bytes.resize(bytes.size() + 20, 0x55);
+    WriteBytes("Navi.Dat", bytes);
+    std::vector<FleetRecord> all;
+    ASSERT_EQ(ReadAllRecords("NAVI.DAT", all), IoError::kNone);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].number, 3);
+    RecordFile g(FleetRecord::kSize);
+    ASSERT_EQ(g.Open("Navi.Dat"), IoError::kNone);
+    ASSERT_EQ(g.Seek(3), IoError::kNone);
+    EXPECT_TRUE(g.AtEnd());
+    EXPECT_EQ(g.Read(r), IoError::kDiskRead);
+}
+
+TEST(RecordFiles, OpenFailuresGiveDosErrorCodes) {
+    TempDir dir;
+    RecordFile f(47);
+    EXPECT_EQ(f.Open("Imperi.Dat"), IoError::kFileNotFound);
+    EXPECT_EQ(f.Create("nofolder/Imperi.Dat"), IoError::kFileNotFound);
+    std::filesystem::create_directory("Imperi.Dat");
+    EXPECT_EQ(f.Open("Imperi.Dat"), IoError::kAccessDenied);
+    std::vector<EmpireRecord> none;
+    EXPECT_EQ(ReadAllRecords("absent.dat", none), IoError::kFileNotFound);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(FileCopy, CopiesInBlocksByteForByte) {
+    TempDir dir;
+    std::vector<uint8_t> data(5000);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+    WriteBytes("Planets.Dat", data);
+    WriteBytes("Planets.bak", std::vector<uint8_t>(9000, 1));  // truncated by the copy
+    EXPECT_EQ(CopyFileBlocks("planets.dat", "PLANETS.BAK", 2048), IoError::kNone);
+    EXPECT_EQ(ReadBytes("Planets.bak"), data);
+    WriteBytes("Empty.Dat", {});
+    EXPECT_EQ(CopyFileBlocks("Empty.Dat", "Empty.Bak", 2048), IoError::kNone);
+    EXPECT_TRUE(ReadBytes("Empty.Bak").empty());
+    EXPECT_EQ(CopyFileBlocks("absent", "x", 2048), IoError::kFileNotFound);
+}
+
+// Runs `body` in a child process with its standard output caught; gives
+// the output and the exit status.
+std::pair<std::string, int> RunInChild(void (*body)()) {
+    int fds[2];
+    EXPECT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], STDOUT_FILENO);
+        ::close(fds[0]);
+        body();
+        std::_Exit(77);  // body was expected to end the process itself
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(RuntimeErrorReport, WritesTheReportAndExitsWithTheCode) {
+    auto [out, code] = RunInChild([] { Check(IoError::kDiskWrite, "write", "Planets.Pos"); });
+    EXPECT_EQ(out, "Runtime error 101 at write Planets.Pos.\n");
+    EXPECT_EQ(code, 101);
+
+    // Shutdown hooks run before the report, so a console can give the
+    // terminal back first.
+    std::tie(out, code) = RunInChild([] {
+        AddShutdownHook([] { std::printf("restored\n"); });
+        Check(IoError::kFileNotFound, "open", "Planets.Pos");
+    });
+    EXPECT_EQ(out, "restored\nRuntime error 2 at open Planets.Pos.\n");
+    EXPECT_EQ(code, 2);
+
+    Check(IoError::kNone, "open", "never");  // no error: returns
+}
+
+}  // namespace
+}  // namespace ec

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/text_reader.h"
+#include "temp_dir.h"
+
+namespace ec {
+namespace {
+
+std::vector<std::string> AllLines(const std::string& bytes) {
+    TextReader r;
+    r.OpenBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    std::string line;
+    while (!r.AtEnd()) {
+        EXPECT_TRUE(r.ReadLine(line));
+        lines.push_back(line);
+    }
+    EXPECT_FALSE(r.ReadLine(line));
+    EXPECT_EQ(line, "");
+    return lines;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+TEST(TextReader, LineEndsAndEndOfFile) {
+    const std::string long_line(300, 'x');
+    const std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"CR ends a line", "one\rtwo\r", {"one", "two"}},
+        {"CR LF is one line end", "one\r\ntwo\r\n", {"one", "two"}},
+        {"last line without end", "one\r\ntwo", {"one", "two"}},
+        {"LF alone is no line end", "one\ntwo\nthree\r", {"one\ntwo\nthree"}},
+        {"LF after a line end starts the next line", "a\r\n\nb\r", {"a", "\nb"}},
+        {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+        {"Ctrl-Z ends the file", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
+        {"Ctrl-Z at a line start", "one\r\n\x1Atwo\r\n", {"one"}},
+        {"long line cut at 255", long_line + "\r\nnext\r\n", {long_line.substr(0, 255), "next"}},
+        {"NUL and 255 bytes kept", std::string("a\0b\xFF", 4) + "\r", {std::string("a\0b\xFF", 4)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AllLines(c.bytes), c.lines);
+    }
+}
+
+TEST(TextReader, OpensFilesByCaseInsensitiveName) {
+    testing::TempDir dir;
+    testing::WriteBytes("GAME1.CAP", {'h', 'i', '\r', '\n'});
+    TextReader r;
+    ASSERT_TRUE(r.Open("game1.cap"));
+    std::string line;
+    ASSERT_TRUE(r.ReadLine(line));
+    EXPECT_EQ(line, "hi");
+    EXPECT_TRUE(r.AtEnd());
+    TextReader missing;
+    EXPECT_FALSE(missing.Open("absent.cap"));
+    EXPECT_TRUE(missing.AtEnd());
+}
+
+}  // namespace
+}  // namespace ec
