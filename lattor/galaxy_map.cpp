@@ -1,0 +1,92 @@
+#include "lattor/galaxy_map.h"
+
+#include <algorithm>
+#include <string>
+
+namespace lattor {
+
+const std::string_view kMapHeaderLine =
+    " -|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|";
+
+namespace {
+
+constexpr uint8_t kLastStripBase = 37;
+constexpr uint8_t kStripWidth = 18;
+
+bool IsValidSize(int n) { return n == 18 || n == 27 || n == 36 || n == 45; }
+
+// Floor division for a possibly negative numerator.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// Stores every '*' of a row line in row `state.row_label`.
+void TakeRow(MapScanState& state, std::string_view line, LineEvents& events) {
+    const int y = state.row_label;
+    for (std::size_t i = line.find('*'); i != std::string_view::npos; i = line.find('*', i + 1)) {
+        const int x = ColumnOfMark(state.strip_base, static_cast<int>(i) + 1);
+        // A mark left of the strip's first cell or right of the galaxy has
+        // no cell; it is dropped rather than written outside the grid.
+        if (x < 1 || x > ec::kGalaxySize) continue;
+        state.grid.Cell(x, y) = 1;
+        events.planets.push_back({x, y});
+    }
+}
+
+}  // namespace
+
+int ColumnOfMark(int strip_base, int pos) { return strip_base + FloorDiv(pos - 5, 4); }
+
+uint8_t ParseMapSize(std::string_view line) {
+    std::string_view field = line.substr(0, std::min<std::size_t>(2, line.size()));
+    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+    if (field.empty()) return 0;
+    int n = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return IsValidSize(n) ? static_cast<uint8_t>(n) : 0;
+}
+
+void ResetScan(MapScanState& state) {
+    state = MapScanState{};
+}
+
+ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events) {
+    events = LineEvents{};
+    line = line.substr(0, std::min<std::size_t>(line.size(), 255));
+    const bool is_header = line == kMapHeaderLine;
+    if (!state.header_found && is_header) {
+        state.header_found = true;
+        state.strip_base = 1;
+        state.map_size = 0;
+    }
+    if (!state.header_found || is_header) return ScanStep::kNextLine;
+
+    if (state.map_size == 0) {
+        const uint8_t size = ParseMapSize(line);
+        if (size == 0) return ScanStep::kFail;
+        state.map_size = size;
+        state.row_label = size;
+        events.size_detected = true;
+    }
+
+    // Rows are found by their label anywhere in the line, in order from the
+    // top row down; lines without the awaited label are passed over.
+    const std::string label = std::to_string(state.row_label);
+    if (line.find(label) == std::string_view::npos) return ScanStep::kNextLine;
+
+    TakeRow(state, line, events);
+    --state.row_label;
+    if (state.row_label == 0) {
+        if (state.strip_base == kLastStripBase) return ScanStep::kFinish;
+        state.row_label = state.map_size;
+        state.strip_base = static_cast<uint8_t>(state.strip_base + kStripWidth);
+    }
+    return ScanStep::kNextLine;
+}
+
+ScanStep ScanEnd(const MapScanState& state) {
+    return state.header_found ? ScanStep::kFinish : ScanStep::kFail;
+}
+
+}  // namespace lattor
