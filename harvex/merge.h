@@ -1,0 +1,33 @@
+// Folds the captured planets into the planet database. A planet is known by
+// its coordinates alone. The merge works in memory with a coordinate index,
+// so its cost grows with the number of records, and gives exactly the result
+// of applying the captured records one by one to the database file:
+//  - each captured record replaces, whole, the first database record with
+//    its coordinates, or is appended when there is none;
+//  - then every database record with own_flag set whose coordinates no
+//    captured record has is marked lost (own_flag 0, owner 26, empty status).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/records.h"
+
+namespace harvex {
+
+struct RunState;
+
+// Applies `captured` to `database` and returns the indexes of the records
+// marked lost, in database order.
+std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
+                                      std::vector<ec::PlanetRecord>& database);
+
+// The whole update after the scan: messages, the "Update" window, the merged
+// database written and flushed under a scratch name, then put in place of
+// Planets.tmp, the captured Planets.Dat deleted and Planets.tmp renamed to
+// Planets.dat. A run stopped at any point leaves either the old or the
+// merged database as Planets.tmp (or the merged one as Planets.dat).
+void UpdatePlanetDatabase(RunState& state);
+
+}  // namespace harvex

@@ -1,0 +1,40 @@
+#include "scanner.h"
+
+#include "empires.h"
+#include "flow.h"
+#include "profile.h"
+#include "readers.h"
+#include "run_state.h"
+#include "text_ops.h"
+
+namespace harvex {
+
+void ScanCapture(RunState& state) {
+    WriteLine(state, "Searching enemy Empires data .....");
+    state.empires_done = false;
+    state.profile_done = false;
+    state.planets_started = false;
+    state.capture_error = false;
+    while (!state.capture.AtEnd()) {
+        state.capture.ReadLine(state.line);
+        if (!state.empires_done && Contains(state.line, "Empire Name")) {
+            ReadEmpireList(state);
+        } else if (state.empires_done && !state.profile_done &&
+                   Contains(state.line, "      Empire Name:")) {
+            ReadProfile(state);
+        } else if (state.empires_done && state.profile_done && !state.planets_started &&
+                   Contains(state.line, "Listing planets by current production:")) {
+            ReadPlanetReport(state, true);
+        } else if (state.empires_done && state.profile_done && state.planets_started &&
+                   Contains(state.line, "Planet Name")) {
+            ReadPlanetReport(state, false);
+        }
+        // A reader leaves its last line in state.line; the fleet list ends on
+        // the starbase header, which is then acted on in the same pass.
+        if (Contains(state.line, "(detailed)")) ReadFleetList(state);
+        if (Contains(state.line, "ID   Escort/Guard")) ReadStarbaseList(state);
+        if (state.capture_error) StopOnCaptureError(state);
+    }
+}
+
+}  // namespace harvex
