@@ -1,0 +1,147 @@
+#include "fleets.h"
+
+#include "common/dos_files.h"
+#include "flow.h"
+#include "readers.h"
+#include "run_state.h"
+#include "text_ops.h"
+
+namespace harvex {
+namespace {
+
+constexpr std::string_view kOrdinalLetters = "nrst";
+
+// Column (1-based) of the first `x` in `text`, 0 when it holds none.
+int ColumnOf(std::string_view text, std::string_view x) {
+    const auto p = text.find(x);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+// The text between the first "(" and the first ")".
+std::string Parenthesised(std::string_view text) {
+    const int open = ColumnOf(text, "(");
+    const int close = ColumnOf(text, ")");
+    return Slice(text, open + 1, close - open - 1);
+}
+
+bool ToByte(std::string_view text, uint8_t& field) {
+    int16_t value = 0;
+    if (!Convert(text, value)) return false;
+    field = static_cast<uint8_t>(value & 0xFF);
+    return true;
+}
+
+// A pair such as 12,34 (blanks already removed): up to two characters
+// before the comma, up to two after it.
+bool TakePair(std::string_view t, uint8_t& x, uint8_t& y) {
+    const std::string xs = Slice(BeforeFirst(t, ','), 1, 2);
+    const std::string ys = Slice(t, ColumnOf(t, ",") + 1, 2);
+    return ToByte(xs, x) && ToByte(ys, y);
+}
+
+struct ShipCode {
+    std::string_view code;
+    int16_t ec::FleetRecord::*count;
+};
+
+constexpr ShipCode kShipCodes[] = {
+    {"BB", &ec::FleetRecord::battleships}, {"CA", &ec::FleetRecord::cruisers},
+    {"DD", &ec::FleetRecord::destroyers},  {"SC", &ec::FleetRecord::scouts},
+    {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
+    {"ET", &ec::FleetRecord::etacs},
+};
+
+}  // namespace
+
+bool TakeFleetNumber(std::string_view header, ec::FleetRecord& fleet, std::string& text) {
+    text.clear();
+    const auto letter = header.find_first_of(kOrdinalLetters);
+    if (letter == std::string_view::npos || letter + 1 >= header.size()) return false;
+    text = std::string(header.substr(0, letter));
+    return Convert(text, fleet.number);
+}
+
+bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
+    const std::string h = RemoveBlanks(header);
+    if (!TakePair(Parenthesised(h), fleet.x, fleet.y)) return false;
+    // After the position: its ")" and one separator, then the speeds and
+    // the ROE at fixed places of the blank-free text.
+    std::string r = Slice(h, ColumnOf(h, ")") + 2, 255);
+    if (!ToByte(Slice(r, 7, 1), fleet.speed)) return false;
+    r = Slice(r, 22, 255);
+    if (!ToByte(Slice(r, 1, 1), fleet.max_speed)) return false;
+    r = Slice(r, 7, 255);
+    return ToByte(r, fleet.roe);
+}
+
+bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
+    if (!Contains(line, "Contents")) return false;
+    for (const ShipCode& ship : kShipCodes) {
+        const int p = ColumnOf(line, ship.code);
+        if (p == 0) continue;
+        // The count follows the code and one separator, up to the next blank.
+        std::string count = Slice(line, p + 3, 255);
+        const auto blank = count.find(' ');
+        if (blank != std::string::npos) count.resize(blank);
+        if (!Convert(count, fleet.*ship.count)) return false;
+    }
+    return true;
+}
+
+bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
+    fleet.orders.Set(Slice(line, 4, ColumnOf(line, ";") - 4));
+    const std::string o = RemoveBlanks(line);
+    if (Contains(o, "Nostandingorders")) return true;
+    if (!TakePair(Parenthesised(o), fleet.target_x, fleet.target_y)) return false;
+    const std::string r = Slice(o, ColumnOf(o, "Time") + 5, 255);
+    if (r == "None") return true;
+    const bool has_y = r.find('y') != std::string::npos;
+    return ToByte(has_y ? BeforeFirst(r, 'y') : r, fleet.time);
+}
+
+namespace {
+
+// Reads one fleet report, beginning with its header in state.line, and
+// appends its record. Any broken line stops the run.
+void ReadFleetReport(RunState& state) {
+    ec::FleetRecord fleet;
+    std::string number_text;
+    if (!TakeFleetNumber(state.line, fleet, number_text)) StopOnCaptureError(state);
+    WriteLine(state, "Working on fleet # " + number_text);
+    if (!TakeFleetHeader(state.line, fleet)) StopOnCaptureError(state);
+    state.capture.ReadLine(state.line);
+    if (!TakeFleetContents(state.line, fleet)) StopOnCaptureError(state);
+    state.capture.ReadLine(state.line);
+    if (!TakeFleetOrders(state.line, fleet)) StopOnCaptureError(state);
+    ec::Check(state.fleets_file.Write(fleet), "write", state.fleets_file.Name());
+    ++state.fleets_found;
+    ++state.fleets_updated;
+}
+
+}  // namespace
+
+void ReadFleetList(RunState& state) {
+    if (state.windowed && state.planets_window == PlanetsWindow::kOpen) {
+        CloseSectionWindow(state);
+        state.planets_window = PlanetsWindow::kClosed;
+    }
+    // A second list in the same capture replaces the first.
+    if (state.fleets_file.IsOpen()) {
+        ec::Check(state.fleets_file.Close(), "close", state.fleets_file.Name());
+    }
+    const std::string name = ec::ResolveName(kFleetsFile);
+    ec::Check(state.fleets_file.Create(name), "create", name);
+    WriteLine(state, "Searching fleets data .....");
+    if (state.windowed) OpenSectionWindow(state, SectionWindow::kFleets);
+    bool list_done = false;
+    while (!state.capture.AtEnd() && !list_done) {
+        state.capture.ReadLine(state.line);
+        if (Contains(state.line, "(Press Return)")) list_done = true;
+        if (Contains(state.line, "ID   Escort/Guard")) list_done = true;
+        if (Contains(state.line, "Fleet;")) ReadFleetReport(state);
+    }
+    if (state.windowed) CloseSectionWindow(state);
+    WriteLine(state, "Searching Starbases data ....");
+}
+
+}  // namespace harvex

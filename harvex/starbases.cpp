@@ -1,0 +1,82 @@
+#include "starbases.h"
+
+#include <string>
+
+#include "common/dos_files.h"
+#include "flow.h"
+#include "readers.h"
+#include "run_state.h"
+#include "text_ops.h"
+
+namespace harvex {
+namespace {
+
+// 0-based index of the first `x` in `text`, npos when none.
+std::size_t IndexOf(const std::string& text, char x) { return text.find(x); }
+
+// The text strictly between two 0-based indexes, with npos standing for
+// column 0 as a missing character does.
+std::string Between(const std::string& text, std::size_t from, std::size_t to) {
+    const int c_from = from == std::string::npos ? 0 : static_cast<int>(from) + 1;
+    const int c_to = to == std::string::npos ? 0 : static_cast<int>(to) + 1;
+    return Slice(text, c_from + 1, c_to - c_from - 1);
+}
+
+void Mark(std::string& text, std::size_t at) {
+    if (at != std::string::npos) text[at] = 'X';
+}
+
+// 0 when the text does not convert; a byte keeps the low 8 bits.
+uint8_t CoordinateOf(std::string_view text) {
+    int16_t value = 0;
+    if (!Convert(text, value)) return 0;
+    return static_cast<uint8_t>(value & 0xFF);
+}
+
+// Reads the first pair (x,y) left in `line` and marks its "(", "," and ")"
+// with "X" so that the next pair becomes the first one left.
+void TakePair(std::string& line, uint8_t& x, uint8_t& y) {
+    const std::size_t p = IndexOf(line, '(');
+    const std::size_t q = IndexOf(line, ',');
+    x = CoordinateOf(Between(line, p, q));
+    Mark(line, p);
+    Mark(line, q);
+    const std::size_t r = IndexOf(line, ')');
+    y = CoordinateOf(Between(line, q, r));
+    Mark(line, r);
+    Mark(line, q);
+}
+
+}  // namespace
+
+bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base) {
+    base = ec::StarbaseRecord{};
+    const std::string nt = Slice(BeforeFirst(text, ' '), 1, 3);
+    if (!Convert(nt, base.number)) return false;
+    base.kind = 0;
+    base.escort.Set(Slice(text, 6, 15));
+    std::string line(text);
+    TakePair(line, base.x, base.y);
+    TakePair(line, base.dest_x, base.dest_y);
+    // Cut from the line with its pairs marked.
+    base.mission.Set(Slice(line, 52, 30));
+    return true;
+}
+
+void ReadStarbaseList(RunState& state) {
+    const std::string name = ec::ResolveName(kStarbasesFile);
+    ec::Check(state.starbases_file.Create(name), "create", name);
+    if (state.windowed) OpenSectionWindow(state, SectionWindow::kStarbases);
+    while (!state.capture.AtEnd()) {
+        state.capture.ReadLine(state.line);
+        ec::StarbaseRecord base;
+        if (!ParseStarbaseLine(state.line, base)) continue;
+        WriteLine(state, "Working on Starbase #" + std::to_string(base.number));
+        ec::Check(state.starbases_file.Write(base), "write", name);
+        ++state.bases_found;
+    }
+    if (state.windowed) CloseSectionWindow(state);
+    ec::Check(state.starbases_file.Close(), "close", name);
+}
+
+}  // namespace harvex
