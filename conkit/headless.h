@@ -89,6 +89,7 @@ public:
     HeadlessBackend& headless() { return *headless_; }
 
 private:
+    explicit HeadlessConsole(std::unique_ptr<HeadlessBackend> backend);
     HeadlessBackend* headless_;
 };
 
