@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "kit/display.h"
@@ -49,8 +48,10 @@ public:
     // Script: events are handed out in the order pushed. An action runs when
     // the program reaches it while asking for input (e.g. to look at the
     // shown frame at that point); then the next entry is handed out.
-    void Push(const InputEvent& event) { script_.push_back(event); }
-    void PushAction(std::function<void()> action) { script_.push_back(std::move(action)); }
+    void Push(const InputEvent& event) { script_.push_back(Entry{event, {}}); }
+    void PushAction(std::function<void()> action) {
+        script_.push_back(Entry{InputEvent{}, std::move(action)});
+    }
     // A move to (x, y), then a press and a release there.
     void PushClick(int x, int y, MouseButton button = MouseButton::kLeft);
     // One key event per byte of `text`.
@@ -77,7 +78,11 @@ public:
     int64_t elapsed_ms() const { return elapsed_ms_; }
 
 private:
-    using Entry = std::variant<InputEvent, std::function<void()>>;
+    // An action when `action` is set, otherwise the event.
+    struct Entry {
+        InputEvent event;
+        std::function<void()> action;
+    };
 
     std::deque<Entry> script_;
     std::string fail_reason_;

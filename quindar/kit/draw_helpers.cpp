@@ -1,0 +1,96 @@
+#include "kit/draw_helpers.h"
+
+#include "kit/text_helpers.h"
+
+namespace kit {
+namespace {
+
+constexpr uint8_t kEnter = 13;
+constexpr uint8_t kEsc = 27;
+constexpr uint8_t kBackspace = 8;
+
+void DrawField(Graph& graph, int x, int y, int max_length, int background,
+               const std::string& text, bool cursor) {
+    graph.SetFillStyle(kSolidFill, background);
+    graph.Bar(x, y - 4, x + 8 * max_length + 8, y + 4);
+    graph.OutTextXY(x, y, text);
+    if (cursor) graph.OutTextXY(x + 8 * static_cast<int>(text.size()), y, "_");
+}
+
+}  // namespace
+
+void SaveTextSettings(Graph& graph, HelperState& state) {
+    state.saved_text = graph.GetTextSettings();
+}
+
+void RestoreTextSettings(Graph& graph, const HelperState& state) {
+    const TextSettingsType& t = state.saved_text;
+    graph.SetTextStyle(t.font, t.direction, t.char_size);
+    graph.SetTextJustify(t.horiz, t.vert);
+}
+
+void ShadowedText(Graph& graph, int x, int y, int color, int shadow_color, uint8_t click_flag,
+                  std::string_view text) {
+    for (char c : text) {
+        const std::string_view one(&c, 1);
+        graph.SetColor(shadow_color);
+        graph.OutTextXY(x + 1, y + 1, one);
+        graph.SetColor(color);
+        graph.OutTextXY(x, y, one);
+        x += 8;
+        if (click_flag == 1) {
+            graph.Sound(500);
+            graph.Delay(2);
+            graph.Sound(100);
+            graph.Delay(2);
+            graph.NoSound();
+        }
+    }
+}
+
+void StatusLines(Graph& graph, uint8_t x, uint8_t y, std::string_view text) {
+    if (text.empty()) return;
+    const std::size_t dash = text.substr(0, 20).find('-');
+    std::string_view first;
+    std::size_t second_start = 0;
+    if (dash != std::string_view::npos) {
+        first = text.substr(0, dash);
+        second_start = dash + 2;
+    } else {
+        first = text.substr(0, 20);
+        second_start = 21;
+    }
+    const std::string_view second =
+        second_start < text.size() ? text.substr(second_start) : std::string_view();
+    graph.OutTextXY(x, y, first);
+    graph.OutTextXY(8, y + 10, second);
+}
+
+std::string TextInputField(Graph& graph, Input& input, HelperState& state, uint8_t x, uint8_t y,
+                           uint8_t max_length, uint8_t background, std::string_view initial) {
+    graph.SetTextStyle(kDefaultFont, kHorizDir, 1);
+    graph.SetTextJustify(kLeftText, kCenterText);
+    std::string text = TrimRight(initial);
+    DrawField(graph, x, y, max_length, background, text, true);
+    input.FlushKeys();
+
+    uint8_t key = 0;
+    do {
+        key = input.ReadKey();
+        state.extended_key = key == 0;
+        if (state.extended_key) key = input.ReadKey();
+        if (key >= 32 && key <= 127 && text.size() < max_length && !state.extended_key) {
+            text += static_cast<char>(key);
+            DrawField(graph, x, y, max_length, background, text, true);
+        } else if (key == kBackspace && !text.empty()) {
+            text.pop_back();
+            DrawField(graph, x, y, max_length, background, text, true);
+        }
+    } while (key != kEnter && key != kEsc);
+
+    if (key == kEsc) text = std::string(initial);
+    DrawField(graph, x, y, max_length, background, text, false);
+    return text;
+}
+
+}  // namespace kit

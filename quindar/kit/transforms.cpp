@@ -1,0 +1,36 @@
+#include "kit/transforms.h"
+
+namespace kit {
+namespace {
+
+// The cell k (from 1) of a band of cells `size` pixels wide starting at
+// `first`, for first <= v <= last; 0 otherwise. v is compared unsigned.
+uint8_t CellFrom(uint16_t v, uint16_t first, uint16_t last, uint16_t size) {
+    if (v < first || v > last) return 0;
+    return static_cast<uint8_t>((v - first) / size + 1);
+}
+
+// The same counted from the bottom edge `last` upwards.
+uint8_t CellFromBottom(uint16_t v, uint16_t first, uint16_t last, uint16_t size) {
+    if (v < first || v > last) return 0;
+    return static_cast<uint8_t>((last - v) / size + 1);
+}
+
+}  // namespace
+
+uint8_t MapColumnFromX(int16_t x) { return CellFrom(static_cast<uint16_t>(x), 92, 631, 12); }
+uint8_t MapRowFromY(int16_t y) { return CellFromBottom(static_cast<uint16_t>(y), 3, 452, 10); }
+uint8_t ZoomColumnFromX(int16_t x) { return CellFrom(static_cast<uint16_t>(x), 155, 447, 42); }
+uint8_t ZoomRowFromY(int16_t y) { return CellFromBottom(static_cast<uint16_t>(y), 53, 366, 45); }
+
+int16_t ColumnToX(uint8_t column) { return static_cast<int16_t>(12 * column + 6); }
+int16_t RowToY(uint8_t row) { return static_cast<int16_t>(457 - 10 * row); }
+
+int16_t ZoomColumnToX(uint8_t column, uint8_t centre_column) {
+    return static_cast<int16_t>(42 * column - 42 * centre_column + 146);
+}
+int16_t ZoomRowToY(uint8_t row, uint8_t centre_row) {
+    return static_cast<int16_t>(45 * centre_row - 45 * row + 158);
+}
+
+}  // namespace kit
