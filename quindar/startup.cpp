@@ -1,0 +1,217 @@
+#include "quindar/startup.h"
+
+#include <memory>
+#include <string>
+
+#include "common/dos_files.h"
+#include "kit/graph.h"
+#include "quindar/loops.h"
+
+namespace quindar {
+namespace {
+
+// Opens `name`, or creates it empty and keeps it open when it cannot be
+// opened. Only the creation is checked.
+void OpenOrCreate(ec::RecordFile& file, const char* name) {
+    if (file.Open(name) == ec::IoError::kNone) return;
+    ec::Check(file.Create(name), "create", name);
+}
+
+bool OnMap(uint8_t x, uint8_t y) {
+    return x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize;
+}
+
+void LoadPositionGrid(Viewer& v) {
+    ec::RecordFile& file = v.files.position;
+    if (file.Open(kPositionFile) != ec::IoError::kNone) {
+        v.grid = ec::PositionGrid{};
+        ec::Check(file.Create(kPositionFile), "create", kPositionFile);
+        ec::Check(file.Write(v.grid), "write", kPositionFile);
+        ec::Check(file.Close(), "close", kPositionFile);
+        ec::Check(file.Open(kPositionFile), "open", kPositionFile);
+    }
+    ec::Check(file.Read(v.grid), "read", kPositionFile);
+}
+
+void LoadProfile(Viewer& v) {
+    ec::RecordFile file(ec::ProfileRecord::kSize);
+    if (file.Open(kProfileFile) != ec::IoError::kNone) return;
+    ec::Check(file.Read(v.profile), "read", kProfileFile);
+    ec::Check(file.Close(), "close", kProfileFile);
+}
+
+void LoadEmpires(Viewer& v) {
+    v.empires.fill(ec::EmpireRecord{});
+    v.empire_count = 0;
+    ec::RecordFile& file = v.files.empires;
+    if (file.Open(kEmpireFile) != ec::IoError::kNone) {
+        ec::Check(file.Create(kEmpireFile), "create", kEmpireFile);
+        return;
+    }
+    while (!file.AtEnd()) {
+        ec::EmpireRecord record;
+        ec::Check(file.Read(record), "read", kEmpireFile);
+        if (v.empire_count < kEmpireEntries) {
+            v.empires[++v.empire_count] = record;
+        } else {
+            ++v.surplus.empires;
+        }
+    }
+}
+
+void LoadPlanets(Viewer& v) {
+    v.planets.fill(PlanetEntry{});
+    v.planet_count = 0;
+    ec::RecordFile& file = v.files.planets;
+    OpenOrCreate(file, kPlanetFile);
+    while (!file.AtEnd()) {
+        ec::Check(file.Read(v.planet), "read", kPlanetFile);
+        // A record off the map names no cell: it could never be drawn or
+        // found, and is left out of the index.
+        if (!OnMap(v.planet.x, v.planet.y)) continue;
+        if (v.planet_count >= kPlanetEntries) {
+            ++v.surplus.planets;
+            continue;
+        }
+        PlanetEntry& entry = v.planets[++v.planet_count];
+        entry.x = v.planet.x;
+        entry.y = v.planet.y;
+        entry.owner = v.planet.owner;
+        entry.record_number = static_cast<uint16_t>(file.Position());
+    }
+}
+
+void LoadShips(Viewer& v) {
+    v.ships.fill(ShipEntry{});
+    int filled = 0;
+    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) {
+        // An entry with X 0 ends the map drawing, so a record off the map
+        // (for example a starbase whose position did not convert) stays out.
+        if (!OnMap(x, y)) return;
+        if (filled >= kShipEntries) {
+            ++v.surplus.ships;
+            return;
+        }
+        ShipEntry& entry = v.ships[++filled];
+        entry.kind = kind;
+        entry.x = x;
+        entry.y = y;
+        entry.record_index = static_cast<uint16_t>(index);
+    };
+
+    // The fleet file's creation and reads go unchecked: a fleet file that
+    // cannot be read simply gives no fleets.
+    ec::RecordFile& fleets = v.files.fleets;
+    if (fleets.Open(kFleetFile) != ec::IoError::kNone) fleets.Create(kFleetFile);
+    while (fleets.IsOpen() && !fleets.AtEnd()) {
+        const long index = fleets.Position();
+        if (fleets.Read(v.fleet) != ec::IoError::kNone) break;
+        add(kKindFleet, v.fleet.x, v.fleet.y, index);
+    }
+
+    ec::RecordFile& bases = v.files.starbases;
+    OpenOrCreate(bases, kStarbaseFile);
+    while (!bases.AtEnd()) {
+        const long index = bases.Position();
+        ec::Check(bases.Read(v.starbase), "read", kStarbaseFile);
+        add(kKindStarbase, v.starbase.x, v.starbase.y, index);
+    }
+}
+
+void CloseChecked(ec::RecordFile& file, const char* name) {
+    ec::Check(file.Close(), "close", name);
+}
+
+void WriteLine(const RunOptions& options, const std::string& line) {
+    std::fprintf(options.out, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int StartGraphics(Viewer& v, std::string& message) {
+    message.clear();
+    kit::Graph& g = v.graph;
+    if (g.RegisterBGIdriver(kit::BuiltinDriver::kEgaVga) < 0) return 0;
+    if (g.RegisterBGIfont(kit::BuiltinFont::kSmall) < 0) return 0;
+    int driver = kit::kVga;
+    int mode = kit::kVgaHi;
+    g.InitGraph(driver, mode, "");
+    const int result = g.GraphResult();
+    if (result != 0) {
+        message = "Graphics error: " + g.GraphErrorMsg(result);
+        return 1;
+    }
+    g.SetPalette(13, 45);
+    // The pointer was started before the window existed; give the window
+    // its visibility now.
+    v.mouse.ApplyVisibility();
+    return 0;
+}
+
+void LoadData(Viewer& v) {
+    v.ships_on = false;
+    v.vectors_on = false;
+    LoadPositionGrid(v);
+    LoadProfile(v);
+    LoadEmpires(v);
+    LoadPlanets(v);
+    LoadShips(v);
+    v.who_is.on = false;
+    v.who_is.count = 0;
+    for (int i = 1; i <= 7; ++i) v.who_is.slots[i] = kWhoIsEmpty;
+}
+
+void ShutDown(Viewer& v, const RunOptions& options) {
+    CloseChecked(v.files.fleets, kFleetFile);
+    CloseChecked(v.files.position, kPositionFile);
+    CloseChecked(v.files.empires, kEmpireFile);
+    CloseChecked(v.files.planets, kPlanetFile);
+    CloseChecked(v.files.starbases, kStarbaseFile);
+
+    const char* yellow = options.ansi_colour ? "\x1b[93m" : "";
+    const char* normal = options.ansi_colour ? "\x1b[0m" : "";
+    std::fprintf(options.out, "%sQuindar 1.0\n", yellow);
+    std::fprintf(options.out, "Ended.....%s\n", normal);
+    const LoadSurplus& s = v.surplus;
+    if (s.empires > 0) {
+        WriteLine(options, std::to_string(s.empires) + " empires not shown (the viewer holds " +
+                               std::to_string(kEmpireEntries) + ").");
+    }
+    if (s.planets > 0) {
+        WriteLine(options, std::to_string(s.planets) + " planets not shown (the viewer holds " +
+                               std::to_string(kPlanetEntries) + ").");
+    }
+    if (s.ships > 0) {
+        WriteLine(options, std::to_string(s.ships) +
+                               " fleets and starbases not shown (the viewer holds " +
+                               std::to_string(kShipEntries) + ").");
+    }
+    std::fflush(options.out);
+}
+
+int RunQuindar(kit::Display& display, const RunOptions& options) {
+    auto viewer = std::make_unique<Viewer>(display);
+    Viewer& v = *viewer;
+    v.saved_text_mode = kTextModeColour80;
+
+    if (!v.mouse.Start()) {
+        WriteLine(options, "Mouse Not Found!");
+        return 0;
+    }
+    std::string message;
+    if (const int code = StartGraphics(v, message); code != 0 || !v.graph.IsOpen()) {
+        if (!message.empty()) WriteLine(options, message);
+        std::fflush(options.out);
+        return code;
+    }
+
+    LoadData(v);
+    DrawStartScreen(v);
+    RunMainMenu(v);
+
+    v.graph.CloseGraph();
+    ShutDown(v, options);
+    return 0;
+}
+
+}  // namespace quindar

@@ -1,0 +1,152 @@
+// The viewer's program state: one Viewer, created at start and kept to the
+// end, holding the graphics screen, the mouse and keyboard, the popup stack,
+// the tables loaded from the data files, the files kept open and the state of
+// the command loops. Every viewer routine takes it by reference.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "common/dos_files.h"
+#include "common/records.h"
+#include "kit/display.h"
+#include "kit/draw_helpers.h"
+#include "kit/graph.h"
+#include "kit/input.h"
+#include "kit/mouse.h"
+#include "kit/popup.h"
+
+namespace quindar {
+
+// Table sizes. Tables are numbered from 1 like the records' owner codes and
+// entry numbers; element 0 of each array is unused.
+inline constexpr int kEmpireEntries = 25;
+// One planet entry per cell of the galaxy, so that every planet of a
+// database larger than the classic 125 records is shown.
+inline constexpr int kPlanetEntries = 2025;
+inline constexpr int kShipEntries = 500;
+
+// The file names as the viewer spells them (found in any letter case).
+inline constexpr const char* kPositionFile = "Planets.Pos";
+inline constexpr const char* kProfileFile = "Profilo.Dat";
+inline constexpr const char* kEmpireFile = "Imperi.Dat";
+inline constexpr const char* kPlanetFile = "Planets.dat";
+inline constexpr const char* kFleetFile = "Navi.Dat";
+inline constexpr const char* kStarbaseFile = "StarBase.Dat";
+
+// The text mode of an 80 x 25 colour console, the mode a terminal is in.
+inline constexpr int kTextModeColour80 = 3;
+
+struct PlanetEntry {
+    uint8_t x = 0;
+    uint8_t y = 0;
+    uint8_t owner = 0;
+    // 1-based position of the record in Planets.dat; 0 marks an empty entry.
+    uint16_t record_number = 0;
+    bool operator==(const PlanetEntry&) const = default;
+};
+
+inline constexpr uint8_t kKindStarbase = 0;
+inline constexpr uint8_t kKindFleet = 1;
+
+struct ShipEntry {
+    uint8_t kind = kKindFleet;
+    uint8_t x = 0;  // 0: no entry; the map drawing stops at the first one
+    uint8_t y = 0;
+    // 0-based position of the record in Navi.Dat (fleet) or StarBase.Dat.
+    uint16_t record_index = 0;
+    bool operator==(const ShipEntry&) const = default;
+};
+
+inline constexpr int kWhoIsSlots = 10;
+inline constexpr uint8_t kWhoIsEmpty = 200;
+
+struct WhoIsList {
+    bool on = false;
+    uint8_t count = 0;
+    std::array<uint8_t, kWhoIsSlots + 1> slots{};  // 1 to 10: empire numbers or 200
+};
+
+// Records left out of the tables at loading because the tables were full.
+struct LoadSurplus {
+    int empires = 0;
+    int planets = 0;
+    int ships = 0;
+};
+
+struct Cell {
+    uint8_t x = 0;
+    uint8_t y = 0;
+    bool Real() const { return x != 0 && y != 0; }
+    bool operator==(const Cell&) const = default;
+};
+
+// The files kept open from loading to shutdown.
+struct OpenFiles {
+    ec::RecordFile position{ec::PositionGrid::kSize};
+    ec::RecordFile empires{ec::EmpireRecord::kSize};
+    ec::RecordFile planets{ec::PlanetRecord::kSize};
+    ec::RecordFile fleets{ec::FleetRecord::kSize};
+    ec::RecordFile starbases{ec::StarbaseRecord::kSize};
+};
+
+struct Viewer {
+    // The display must outlive the Viewer.
+    explicit Viewer(kit::Display& display) : graph(display), input(graph), mouse(input) {}
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
+
+    // Screen, mouse, keyboard (input.ReadKey / KeyPressed / FlushKeys),
+    // popups and the helpers' text-settings slot.
+    kit::Graph graph;
+    kit::Input input;
+    kit::Mouse mouse;
+    kit::PopupStack popups;
+    kit::HelperState helpers;
+
+    // The text mode in force when the program started.
+    int saved_text_mode = kTextModeColour80;
+
+    // Tables loaded from the data files.
+    ec::PositionGrid grid;
+    ec::ProfileRecord profile;
+    std::array<ec::EmpireRecord, kEmpireEntries + 1> empires{};
+    uint8_t empire_count = 0;  // entries 1 to empire_count were loaded
+    std::array<PlanetEntry, kPlanetEntries + 1> planets{};
+    uint16_t planet_count = 0;
+    std::array<ShipEntry, kShipEntries + 1> ships{};
+    LoadSurplus surplus;
+
+    // Record buffers: the record last read from each open file.
+    ec::PlanetRecord planet;
+    ec::FleetRecord fleet;
+    ec::StarbaseRecord starbase;
+
+    OpenFiles files;
+
+    WhoIsList who_is;
+    bool ships_on = false;    // fleets and starbases drawn on the map
+    bool vectors_on = false;  // and their vectors
+
+    // Command loop state.
+    int16_t pointer_x = 0;
+    int16_t pointer_y = 0;
+    Cell cursor;          // the galaxy cell under the pointer, or (0, 0)
+    Cell shown;           // the cell last written into the readout boxes
+    bool cell_changed = false;
+    Cell zoom_centre;
+    Cell zoom_cursor;
+    Cell zoom_shown;
+    bool zoom_vectors_on = false;
+    bool selection_drawn = false;
+
+    // The empire that owner code `owner` names, or nothing: codes beyond the
+    // loaded table (among them 26 to 99 and 102 to 255) name no empire and
+    // show as an unknown owner.
+    const ec::EmpireRecord* EmpireOf(uint8_t owner) const {
+        if (owner < 1 || owner > empire_count) return nullptr;
+        return &empires[owner];
+    }
+};
+
+}  // namespace quindar
