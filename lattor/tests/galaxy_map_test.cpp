@@ -12,7 +12,7 @@
 namespace lattor {
 namespace {
 
-const std::string kHeader(kMapHeaderLine);
+const std::string kHeader(kMapHeaderLine);  // as the reader knows it
 
 // A row line with the label in positions 1-2 and a '*' in each given cell
 // (1-based within the strip).

@@ -1,0 +1,113 @@
+#include "lattor/program.h"
+
+namespace lattor {
+
+int ExitCode(RunEnd) { return 0; }
+
+void WriteBanner(Lattor& app) {
+    app.con.WriteLn(kBannerLine);
+    app.con.WriteLn(kMakerLine);
+}
+
+bool OpenMapFiles(Lattor& app, std::string_view capture_name) {
+    if (!app.capture.Open(capture_name)) {
+        app.con.WriteLn("File not found!");
+        return false;
+    }
+    ec::Check(app.position_file.Create(kPositionTempName), "create", kPositionTempName);
+    ResetScan(app.scan);
+    return true;
+}
+
+RunEnd RunLattor(conkit::Console& con, std::span<const std::string> params) {
+    Lattor app(con);
+    WriteBanner(app);
+    app.saved_mode = con.LastMode();
+    app.title_shown = false;
+    app.planets_found = 0;
+    if (params.empty()) {
+        con.WriteLn(kUsageLine);
+        return RunEnd::kUsage;
+    }
+    if (!OpenMapFiles(app, params[0])) return RunEnd::kFileNotFound;
+    if (app.saved_mode == conkit::kModeColour80) ShowTitleScreen(app);
+    return ScanGalaxyMap(app);
+}
+
+namespace {
+
+// The progress lines of the title screen, on rows 8 and 9 of the window.
+void ReportPlanet(Lattor& app, const PlanetMark& mark) {
+    conkit::Console& con = app.con;
+    con.GotoXY(1, 8);
+    con.Write("Planet found at ");
+    con.Write(mark.x);
+    con.Write(",");
+    con.Write(mark.y);
+    ++app.planets_found;
+    con.GotoXY(1, 9);
+    con.Write("Planets found :");
+    con.Write(app.planets_found);
+    con.ClrEol();
+}
+
+void ReportLine(Lattor& app, const LineEvents& events) {
+    if (events.size_detected) {
+        const int n = app.scan.map_size;
+        app.con.Write("Map ");
+        app.con.Write(n);
+        app.con.Write("x");
+        app.con.Write(n);
+        app.con.WriteLn(" Detected");
+    }
+    if (!app.title_shown) return;
+    for (const PlanetMark& mark : events.planets) ReportPlanet(app, mark);
+}
+
+}  // namespace
+
+RunEnd ScanGalaxyMap(Lattor& app) {
+    app.con.WriteLn("Searching start of file");
+    ResetScan(app.scan);
+    LineEvents events;
+    while (!app.capture.AtEnd()) {
+        app.capture.ReadLine(app.current_line);
+        const ScanStep step = ScanLine(app.scan, app.current_line, events);
+        ReportLine(app, events);
+        if (step == ScanStep::kFinish) return FinishMap(app);
+        if (step == ScanStep::kFail) return FailMap(app);
+    }
+    return ScanEnd(app.scan) == ScanStep::kFinish ? FinishMap(app) : FailMap(app);
+}
+
+RunEnd FinishMap(Lattor& app) {
+    ec::Check(app.position_file.Write(app.scan.grid), "write", kPositionTempName);
+    ec::Check(app.position_file.Close(), "close", kPositionTempName);
+    ec::Check(ec::ReplaceFile(kPositionTempName, kPositionFileName), "rename", kPositionFileName);
+    app.capture.Close();
+    app.con.WriteLn();
+    app.con.WriteLn("Ok.");
+    if (app.title_shown) {
+        app.con.Write("Press any key");
+        CloseTitleScreen(app);
+    }
+    return RunEnd::kMapWritten;
+}
+
+RunEnd FailMap(Lattor& app) {
+    // Nothing is written: the unfinished grid file is dropped and the
+    // previous Planets.pos stays as it was.
+    (void)app.position_file.Close();
+    (void)ec::EraseFile(kPositionTempName);
+    app.capture.Close();
+    app.con.WriteLn();
+    app.con.WriteLn("error!");
+    app.con.WriteLn(app.current_line);
+    if (app.title_shown) {
+        app.con.Write("Press any Key");
+        CloseTitleScreen(app);
+    }
+    return RunEnd::kMapError;
+}
+
+}  // namespace lattor

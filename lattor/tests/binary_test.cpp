@@ -1,0 +1,155 @@
+// The real lattor binary, run with its output to a pipe (plain lines): exit
+// codes, messages, the grid file it leaves, and garbage captures.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lattor/tests/support.h"
+
+namespace lattor {
+namespace {
+
+using ec::testing::ReadBytes;
+using ec::testing::TempDir;
+using ec::testing::WriteBytes;
+using testing::Cells;
+using testing::GridCells;
+using testing::SamplePath;
+using testing::SamplePositions;
+
+struct Result {
+    int exit_code = -1;
+    std::string out;  // standard output, carriage returns dropped
+};
+
+Result RunBinary(const std::string& args) {
+    const std::string cmd = std::string(LATTOR_BIN) + " " + args + " </dev/null 2>&1";
+    Result r;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+    const int status = ::pclose(pipe);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::erase(r.out, '\r');
+    return r;
+}
+
+const std::string kBanner = "Lattor v 1.00    EC(tm) map converter\nby the Quindar companion crew\n";
+
+TEST(LattorBinaryTest, ExitCodesAndMessages) {
+    struct Case {
+        const char* name;
+        std::string args;
+        std::string out;
+        std::string capture = {};  // written to map.cap when not empty
+    };
+    const std::vector<Case> cases = {
+        {"no parameter", "", kBanner + "Lattor [capture_file]\n"},
+        {"missing capture", "nothing.cap", kBanner + "File not found!\n"},
+        {"name taken unchanged", SamplePath("galaxy45"), kBanner + "File not found!\n"},
+        {"sample map", SamplePath("galaxy45.cap"),
+         kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n"},
+        {"further parameters ignored", SamplePath("galaxy36.cap") + " other.cap -x",
+         kBanner + "Searching start of file\nMap 36x36 Detected\n\nOk.\n"},
+        {"no map in the capture", "map.cap", kBanner + "Searching start of file\n\nerror!\nbye\n",
+         "hello 45\r\n45| * |\r\nbye\r\n"},
+        {"bad map size", "map.cap", kBanner + "Searching start of file\n\nerror!\n37\n",
+         testing::kHeader + "\r\n37\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (!c.capture.empty()) WriteBytes("map.cap", {c.capture.begin(), c.capture.end()});
+        const Result r = RunBinary(c.args);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, c.out);
+    }
+}
+
+TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
+    TempDir dir;
+    const Result r = RunBinary(SamplePath("galaxy45.cap"));
+    ASSERT_EQ(r.exit_code, 0);
+    const auto bytes = ReadBytes("Planets.pos");
+    EXPECT_EQ(bytes.size(), 2025u);
+    Cells cells;
+    ASSERT_TRUE(GridCells(bytes, cells));
+    EXPECT_EQ(cells, SamplePositions(45));
+}
+
+TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {
+    TempDir dir;
+    EXPECT_EQ(RunBinary("nothing.cap").exit_code, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST(LattorBinaryTest, FileErrorStopsWithRuntimeErrorAndKeepsTheOldGrid) {
+    TempDir dir;
+    const std::vector<uint8_t> previous(2025, 1);
+    WriteBytes("Planets.pos", previous);
+    std::filesystem::create_directory("Planets.new");  // the grid cannot be written there
+    const Result r = RunBinary(SamplePath("galaxy45.cap"));
+    EXPECT_NE(r.exit_code, 0);
+    EXPECT_NE(r.out.find("Runtime error "), std::string::npos) << r.out;
+    EXPECT_EQ(ReadBytes("Planets.pos"), previous);
+}
+
+// Thousands of lines of random bytes (NUL, 255, Ctrl-Z excluded so the
+// whole file is read), very long lines, with map headers and row-like lines
+// mixed in.
+std::vector<uint8_t> GarbageCapture(unsigned seed, bool with_header) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> out;
+    const std::string header = testing::kHeader;
+    for (int line = 0; line < 5000; ++line) {
+        const int kind = static_cast<int>(rng() % 10);
+        if (with_header && (line == 100 || kind == 0)) {
+            out.insert(out.end(), header.begin(), header.end());
+        } else if (kind == 1) {
+            const std::string row = std::to_string(rng() % 50) + "| * |*  |" + std::string(rng() % 400, '*');
+            out.insert(out.end(), row.begin(), row.end());
+        } else {
+            const std::size_t len = kind == 2 ? 1000 + rng() % 20000 : rng() % 120;
+            for (std::size_t i = 0; i < len; ++i) {
+                uint8_t b = static_cast<uint8_t>(rng());
+                if (b == 26) b = 0;
+                if (i % 7 == 0) b = (i % 2) ? 255 : 0;
+                out.push_back(b);
+            }
+        }
+        out.push_back(13);
+        if (rng() % 2) out.push_back(10);
+    }
+    return out;
+}
+
+TEST(LattorBinaryTest, GarbageCapturesEndCleanly) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        for (bool with_header : {false, true}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (with_header ? " with headers" : ""));
+            TempDir dir;
+            WriteBytes("junk.cap", GarbageCapture(seed, with_header));
+            const Result r = RunBinary("junk.cap");
+            EXPECT_EQ(r.exit_code, 0);
+            const bool ok = r.out.find("\n\nOk.\n") != std::string::npos;
+            const bool failed = r.out.find("\n\nerror!\n") != std::string::npos;
+            EXPECT_NE(ok, failed) << r.out.substr(0, 300);
+            if (ok) {
+                Cells cells;
+                EXPECT_TRUE(GridCells(ReadBytes("Planets.pos"), cells));
+            } else {
+                EXPECT_FALSE(std::filesystem::exists("Planets.pos"));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lattor
