@@ -1,0 +1,146 @@
+// The planet database update over real files: the final Planets.dat bytes,
+// the message lines, and the files left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "conkit/windows.h"
+#include "harvex/merge.h"
+#include "harvex_test_support.h"
+
+namespace harvex {
+namespace {
+
+using testing::Bytes;
+using testing::FileBytes;
+using testing::Session;
+using testing::WriteBytes;
+
+ec::PlanetRecord Planet(int x, int y, int own_flag, int owner, const std::string& name,
+                        const std::string& status = "Active") {
+    ec::PlanetRecord p;
+    p.x = static_cast<uint8_t>(x);
+    p.y = static_cast<uint8_t>(y);
+    p.own_flag = static_cast<uint8_t>(own_flag);
+    p.owner = static_cast<uint8_t>(owner);
+    p.name.Set(name);
+    p.status.Set(status);
+    p.armies = static_cast<int16_t>(x * 100 + y);
+    return p;
+}
+
+ec::PlanetRecord Lost(ec::PlanetRecord p) {
+    p.own_flag = 0;
+    p.owner = 26;
+    p.status.slot[0] = 0;
+    return p;
+}
+
+std::vector<std::string> DirectoryListing() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class MergeFiles : public testing::TempDirTest {};
+
+struct FileCase {
+    const char* name;
+    std::vector<ec::PlanetRecord> database;
+    std::vector<ec::PlanetRecord> captured;
+    std::vector<ec::PlanetRecord> expected;
+    std::vector<std::string> lost_lines;
+};
+
+TEST_F(MergeFiles, FinalDatabaseAndMessages) {
+    const auto home = Planet(10, 10, 1, 0, "Home");
+    const auto home_now = Planet(10, 10, 1, 0, "Home", "Building");
+    const auto colony = Planet(11, 12, 1, 0, "Colony");
+    const auto fresh = Planet(30, 31, 1, 0, "Fresh");
+    const auto enemy = Planet(5, 6, 0, 7, "Enemy world", "seen in year 3");
+    const auto gone = Planet(20, 2, 0, 26, "Gone", "");
+    const auto back = Planet(20, 2, 1, 0, "Gone", "Retaken");
+    const auto twin_a = Planet(4, 4, 1, 0, "Twin A");
+    const auto twin_b = Planet(4, 4, 1, 0, "Twin B");
+    const auto twin_new = Planet(4, 4, 1, 0, "Twin now");
+    const auto rep_1 = Planet(8, 8, 1, 0, "First report");
+    const auto rep_2 = Planet(8, 8, 1, 0, "Second report");
+
+    const FileCase cases[] = {
+        {"update in place", {enemy, home}, {home_now}, {enemy, home_now}, {}},
+        {"append a new planet", {home}, {home, fresh}, {home, fresh}, {}},
+        {"lost planet marked and reported", {home, colony, enemy}, {home}, {home, Lost(colony), enemy},
+         {"Lost Colony"}},
+        {"an earlier lost planet captured again", {gone, home}, {home, back}, {back, home}, {}},
+        {"an enemy planet entered in the viewer stays", {enemy, home}, {home}, {enemy, home}, {}},
+        {"duplicate coordinates in the database", {twin_a, twin_b}, {twin_new}, {twin_new, twin_b}, {}},
+        {"duplicate coordinates in the capture", {home}, {home, rep_1, rep_2}, {home, rep_2}, {}},
+        {"capture without planets", {home, enemy, colony}, {}, {Lost(home), enemy, Lost(colony)},
+         {"Lost Home", "Lost Colony"}},
+        {"first run: empty database", {}, {home, colony}, {home, colony}, {}},
+    };
+    for (const auto& tc : cases) {
+        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+        WriteBytes("Planets.Tmp", Bytes(tc.database));
+        WriteBytes("Planets.Dat", Bytes(tc.captured));
+        Session s;
+        s.state.database_moved = true;
+        UpdatePlanetDatabase(s.state);
+
+        EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Planets.dat"}) << tc.name;
+        EXPECT_EQ(FileBytes("Planets.dat"), Bytes(tc.expected)) << tc.name;
+        std::vector<std::string> lines = {"Updating file........", "Serching Captured Planets..."};
+        lines.insert(lines.end(), tc.lost_lines.begin(), tc.lost_lines.end());
+        lines.push_back("Harvex. Complete.");
+        EXPECT_EQ(s.Lines(), lines) << tc.name;
+    }
+}
+
+TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
+    const auto home = Planet(10, 10, 1, 0, "Home");
+    const auto fresh = Planet(30, 31, 1, 0, "Fresh");
+    std::vector<uint8_t> damaged = Bytes(std::vector<ec::PlanetRecord>{home});
+    damaged.insert(damaged.end(), {9, 9, 9});
+
+    WriteBytes("Planets.Tmp", damaged);
+    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{home}));
+    {
+        Session s;
+        UpdatePlanetDatabase(s.state);
+    }
+    EXPECT_EQ(FileBytes("Planets.dat"), damaged);
+
+    std::filesystem::rename("Planets.dat", "Planets.Tmp");
+    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{fresh}));
+    {
+        Session s;
+        UpdatePlanetDatabase(s.state);
+    }
+    // Appended over the damaged tail, as writing record 1 in place does.
+    EXPECT_EQ(FileBytes("Planets.dat"), Bytes(std::vector<ec::PlanetRecord>{Lost(home), fresh}));
+}
+
+TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
+    WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{Planet(1, 1, 1, 0, "Old")}));
+    WriteBytes("Planets.Dat",
+               Bytes(std::vector<ec::PlanetRecord>{Planet(2, 2, 1, 0, "Alpha"), Planet(3, 3, 1, 0, "Beta")}));
+    conkit::HeadlessConsole con;  // colour mode
+    RunState state;
+    state.console = &con;
+    state.windowed = true;
+    conkit::InitWindows(state.windows, con);
+
+    // The Update window is opened and closed again by the merge.
+    UpdatePlanetDatabase(state);
+    EXPECT_EQ(state.windows.window_count, 0);
+    EXPECT_EQ(con.headless().TranscriptLines(),
+              (std::vector<std::string>{"Updating file........", "Updating Alpha", "Updating Beta",
+                                        "Serching Captured Planets...", "Lost Old", "Harvex. Complete."}));
+}
+
+}  // namespace
+}  // namespace harvex

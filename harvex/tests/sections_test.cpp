@@ -1,0 +1,266 @@
+// The enemy empire list and the empire profile, read through the scanner
+// from small captures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harvex/empires.h"
+#include "harvex/profile.h"
+#include "harvex/scanner.h"
+#include "harvex_test_support.h"
+
+namespace harvex {
+namespace {
+
+using testing::At;
+using testing::Bytes;
+using testing::FileBytes;
+using testing::Session;
+
+const std::string kRule(60, '-');
+const std::string kBoxRule(60, static_cast<char>(196));
+const std::string kHeader = "Empire Name              ID     Planets     Production     Status";
+
+std::string EmpireLine(const std::string& name, const std::string& id, const std::string& planets,
+                       const std::string& production, const std::string& status) {
+    std::string line;
+    At(line, 1, name);
+    At(line, 25, id);
+    At(line, 37, planets);
+    At(line, 54, production);
+    At(line, 73, status);
+    return line;
+}
+
+ec::EmpireRecord Empire(const std::string& name, const std::string& id, const std::string& planets,
+                        const std::string& production, const std::string& status) {
+    ec::EmpireRecord e;
+    e.name.Set(name);
+    e.id.Set(id);
+    e.planets.Set(planets);
+    e.production.Set(production);
+    e.status.Set(status);
+    return e;
+}
+
+std::string Padded(std::string s, std::size_t n) { return testing::Pad(std::move(s), n); }
+
+std::string Right(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
+
+class Sections : public testing::TempDirTest {};
+
+struct EmpireCase {
+    const char* name;
+    std::vector<std::string> capture;
+    std::vector<ec::EmpireRecord> expected;
+};
+
+TEST_F(Sections, EmpireListRecordsInTableOrder) {
+    std::vector<std::string> twelve = {kHeader, kRule};
+    std::vector<ec::EmpireRecord> twelve_records;
+    for (int i = 1; i <= 12; ++i) {
+        const std::string n = "Empire " + std::to_string(i);
+        const std::string id = std::to_string(i % 10) + "x";
+        const std::string planets = Right(std::to_string(i), 3);
+        const std::string production = Right(std::to_string(100 * i), 6);
+        twelve.push_back(EmpireLine(n, id, planets, production, "ENEMY"));
+        twelve_records.push_back(Empire(Padded(n, 24), id, planets, production, "ENEMY"));
+        if (i == 8) twelve.push_back("<-More?->");
+    }
+    twelve.push_back(kRule);
+
+    const std::string full = EmpireLine("The Old Guard", "AB", " 12", "  1500", "Neutral");
+    const std::string mine = EmpireLine("Home Empire", "CD", "  3", "   120", "  *");
+    const std::string short_line = "Tiny Empire";  // ends before the other columns
+
+    const EmpireCase cases[] = {
+        {"twelve empires with a page prompt after the eighth", twelve, twelve_records},
+        {"a blank line gives an empty record",
+         {kHeader, kRule, full, "", mine, kRule},
+         {Empire(Padded("The Old Guard", 24), "AB", " 12", "  1500", "Neutral"), Empire("", "", "", "", ""),
+          Empire(Padded("Home Empire", 24), "CD", "  3", "   120", "  *")}},
+        {"box-drawing rule lines",
+         {kHeader, kBoxRule, full, kBoxRule},
+         {Empire(Padded("The Old Guard", 24), "AB", " 12", "  1500", "Neutral")}},
+        {"a short line gives shorter slices",
+         {kHeader, kRule, short_line, kRule},
+         {Empire("Tiny Empire", "", "", "", "")}},
+        {"a status wider than seven columns is cut",
+         {kHeader, kRule, EmpireLine("Wide", "EF", "  1", "     9", "Neutral!!"), kRule},
+         {Empire(Padded("Wide", 24), "EF", "  1", "     9", "Neutral")}},
+        {"an empty table", {kHeader, kRule, kRule}, {}},
+    };
+    for (const auto& tc : cases) {
+        Session s;
+        s.Capture(tc.capture);
+        ScanCapture(s.state);
+        EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(tc.expected)) << tc.name;
+        EXPECT_TRUE(s.state.empires_done) << tc.name;
+        EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Searching enemy Empires data .....",
+                                                      "Searching profile data ....."}))
+            << tc.name;
+    }
+}
+
+TEST_F(Sections, EmpireListWithoutRuleLineTouchesNothing) {
+    testing::WriteBytes("Imperi.Dat", {1, 2, 3});
+    Session s;
+    s.Capture({kHeader, "not a rule", EmpireLine("X", "AB", "1", "2", "ENEMY"), kRule});
+    s.state.capture.ReadLine(s.state.line);
+    ReadEmpireList(s.state);
+    EXPECT_TRUE(s.state.capture_error);
+    EXPECT_FALSE(s.state.empires_done);
+    EXPECT_EQ(FileBytes("Imperi.Dat"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(s.Lines().empty() || s.Lines() == std::vector<std::string>{""});
+}
+
+TEST_F(Sections, EmpireListWithoutClosingRuleSwallowsTheRest) {
+    Session s;
+    s.Capture({kHeader, kRule, EmpireLine("A", "AA", "1", "1", "ENEMY"), "      Empire Name: Mine",
+               "", "Number of Planets        12", kRule});
+    ScanCapture(s.state);
+    // Every line up to the rule is an empire; the profile is never seen.
+    EXPECT_EQ(FileBytes("Imperi.Dat").size(), 4 * ec::EmpireRecord::kSize);
+    EXPECT_FALSE(s.state.profile_done);
+    EXPECT_FALSE(std::filesystem::exists("Profilo.Dat"));
+}
+
+// A profile section after a one-line empire list.
+std::vector<std::string> WithProfile(const std::vector<std::string>& profile_lines) {
+    std::vector<std::string> capture = {kHeader, kRule, EmpireLine("A", "AA", "1", "1", "ENEMY"), kRule,
+                                        "      Empire Name: Star League of Zed  (extra)", "second line"};
+    capture.insert(capture.end(), profile_lines.begin(), profile_lines.end());
+    return capture;
+}
+
+std::string Labelled(const std::string& label, int c1, const std::string& v1, int c2 = 0,
+                     const std::string& v2 = "") {
+    std::string line = label;
+    At(line, c1, v1);
+    if (c2 > 0) At(line, c2, v2);
+    return line;
+}
+
+ec::ProfileRecord Named() {
+    ec::ProfileRecord p;
+    p.empire_name.Set("Star League of Zed  ");
+    return p;
+}
+
+struct ProfileCase {
+    const char* name;
+    std::vector<std::string> lines;
+    ec::ProfileRecord expected;
+};
+
+TEST_F(Sections, ProfileLineRules) {
+    ec::ProfileRecord full = Named();
+    full.planet_count.Set(" 12");
+    full.planet_rank.Set(" 3");
+    full.present_production.Set("  1500");
+    full.production_rank.Set(" 4");
+    full.potential_production.Set("  2000");
+    full.tax_rate.Set(" 65");
+    full.available_points.Set("   750");
+    full.max_fleets.Set("    20");
+    full.efficiency.Set("  98.5");
+    full.current_fleets.Set("     7");
+    full.destroyers_active.Set("    10");
+    full.destroyers_stardock.Set("     1");
+    full.cruisers_active.Set("     5");
+    full.cruisers_stardock.Set("     2");
+    full.battleships_active.Set("     3");
+    full.battleships_stardock.Set("     0");
+    full.scouts_active.Set("     8");
+    full.scouts_stardock.Set("     4");
+    full.transports_active.Set("     6");
+    full.transports_stardock.Set("     5");
+    full.etacs_active.Set("     2");
+    full.etacs_stardock.Set("     9");
+    full.starbases_active.Set("   ");
+    full.starbases_stardock.Set("   ");
+    full.armies.Set("   400");
+    full.ground_batteries.Set("    55");
+    full.autopilot.Set("OFF");
+    const std::vector<std::string> full_lines = {
+        Labelled("Number of Planets   :", 26, " 12", 71, " 3"),
+        Labelled("Present Production  :", 26, "  1500", 71, " 4"),
+        Labelled("Potential Production:", 26, "  2000", 71, " 65"),
+        Labelled("Total Available Points", 26, "   750", 71, "    20"),
+        Labelled("Efficiency of Empire", 26, "  98.5", 71, "     7"),
+        Labelled("Destroyers", 20, "    10", 60, "     1"),
+        Labelled("Cruisers", 20, "     5", 60, "     2"),
+        Labelled("Battleships", 20, "     3", 60, "     0"),
+        Labelled("Scouts", 20, "     8", 60, "     4"),
+        Labelled("Transports", 20, "     6", 60, "     5"),
+        Labelled("ETACs", 20, "     2", 60, "     9"),
+        Labelled("StarBases", 20, "    12", 60, "     1"),
+        Labelled("Armies           :", 20, "   400"),
+        Labelled("Ground Batteries :", 20, "    55"),
+        "                              Autopilot is OFF",
+        kRule,
+    };
+
+    ec::ProfileRecord short_planets = Named();
+    short_planets.planet_count.Set(" 12");
+    short_planets.planet_rank.Set("");
+
+    ec::ProfileRecord both = Named();
+    both.destroyers_active.Set("     4");
+    both.destroyers_stardock.Set("     6");
+
+    ec::ProfileRecord no_figures = Named();
+    no_figures.armies.Set("");
+
+    ec::ProfileRecord second_rule = Named();
+    second_rule.scouts_active.Set("     1");
+    second_rule.scouts_stardock.Set("");
+
+    const ProfileCase cases[] = {
+        {"every line rule", full_lines, full},
+        {"a 40-character planets line",
+         {Labelled("Number of Planets   :", 26, " 12", 40, "x").substr(0, 40), kRule}, short_planets},
+        {"a line with Cruisers and Destroyers fills the destroyers",
+         {Labelled("Destroyers and Cruisers", 20, "     4", 60, "     6"), kRule}, both},
+        {"armies label without its blanks is ignored", {"Armies: 400", kRule}, no_figures},
+        {"a rule line as second line is skipped", {Labelled("Scouts", 20, "     1"), kBoxRule}, second_rule},
+        {"no closing rule: read to the end", {Labelled("Scouts", 20, "     1")}, second_rule},
+    };
+    for (const auto& tc : cases) {
+        Session s;
+        std::vector<std::string> capture = WithProfile(tc.lines);
+        if (std::string(tc.name) == "a rule line as second line is skipped") {
+            capture[5] = kRule;  // the line under the header is itself a rule
+        }
+        s.Capture(capture);
+        ScanCapture(s.state);
+        EXPECT_TRUE(s.state.profile_done) << tc.name;
+        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{tc.expected})) << tc.name;
+        const std::vector<std::string> lines = s.Lines();
+        ASSERT_GE(lines.size(), 3u) << tc.name;
+        EXPECT_EQ(lines[2], "Searching planets data .....") << tc.name;
+    }
+}
+
+TEST_F(Sections, ProfileBeforeEmpireListIsTakenForTheListHeader) {
+    Session s;
+    s.Capture({"      Empire Name: Mine", kRule, "Number of Planets        12", kRule});
+    ScanCapture(s.state);
+    // The profile header starts the empire list: its lines become empires.
+    EXPECT_TRUE(s.state.empires_done);
+    EXPECT_FALSE(s.state.profile_done);
+    EXPECT_EQ(FileBytes("Imperi.Dat").size(), ec::EmpireRecord::kSize);
+}
+
+TEST_F(Sections, PlanetListBeforeTheEmpireListIsIgnored) {
+    Session s;
+    s.Capture({"Listing planets by current production:", "Planet Name       : X", "trailer"});
+    ScanCapture(s.state);
+    EXPECT_FALSE(s.state.planets_started);
+    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
+    EXPECT_TRUE(s.state.capture.AtEnd());
+}
+
+}  // namespace
+}  // namespace harvex
