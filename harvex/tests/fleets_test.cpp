@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "conkit/windows.h"
 #include "harvex/fleets.h"
+#include "harvex/planets.h"
 #include "harvex/scanner.h"
 #include "harvex/starbases.h"
 #include "harvex_test_support.h"
@@ -336,6 +338,72 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
     EXPECT_EQ(ProgressLines(s, "Working on"),
               (std::vector<std::string>{"Working on Starbase #1", "Working on Starbase #7"}));
     EXPECT_EQ(s.state.bases_found, 2);
+}
+
+}  // namespace
+}  // namespace harvex
+
+namespace harvex {
+namespace {
+
+// A windowed run: the main window is open when the readers start.
+struct WindowedSession {
+    conkit::HeadlessConsole con{conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}};
+    RunState state;
+    WindowedSession() {
+        state.console = &con;
+        state.windowed = true;
+        conkit::InitWindows(state.windows, con);
+        conkit::OpenWindow(state.windows, con, 20, 5, 60, 17, 21, "");
+    }
+    void Capture(const std::vector<std::string>& lines) { state.capture.OpenBytes(testing::CaptureBytes(lines)); }
+    std::string TopTitle() const { return state.windows.top_window ? state.windows.top_window->title : "-"; }
+};
+
+class WindowedReaders : public testing::TempDirTest {};
+
+TEST_F(WindowedReaders, PlanetsWindowOpensOnceAndClosesWhenTheFleetListStarts) {
+    WindowedSession s;
+    ASSERT_EQ(s.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
+    s.Capture({"", "Status: first"});
+    ReadPlanetReport(s.state, true);
+    EXPECT_EQ(s.state.windows.window_count, 2);
+    EXPECT_EQ(s.TopTitle(), "Planets");
+    EXPECT_NE(s.con.RowText(20).find("Planets"), std::string::npos);
+
+    std::string name_line = "Planet Name       : Second";
+    At(name_line, 64, "  2");
+    s.Capture({name_line, "Status: second"});
+    s.state.capture.ReadLine(s.state.line);
+    ReadPlanetReport(s.state, false);
+    EXPECT_EQ(s.state.windows.window_count, 2);  // not opened again
+    EXPECT_EQ(s.state.planets_window, PlanetsWindow::kOpen);
+
+    s.Capture(Join({kFirstFleet, {"(Press Return)"}}));
+    ReadFleetList(s.state);
+    EXPECT_EQ(s.state.planets_window, PlanetsWindow::kClosed);
+    EXPECT_EQ(s.state.windows.window_count, 1);
+    EXPECT_EQ(s.TopTitle(), "");
+
+    // Later reports do not open the planets window again.
+    s.Capture({"Status: third"});
+    ReadPlanetReport(s.state, true);
+    EXPECT_EQ(s.state.windows.window_count, 1);
+    EXPECT_EQ(s.state.planets_found, 3);
+}
+
+TEST_F(WindowedReaders, FleetAndStarbaseListsCloseOnlyTheirOwnWindow) {
+    WindowedSession s;
+    s.Capture(Join({kFirstFleet, {kBaseHeader, BaseLine("1", "None", "(1,1)", "(1,1)", "Hold")}}));
+    ReadFleetList(s.state);
+    EXPECT_EQ(s.state.windows.window_count, 1);
+    EXPECT_EQ(s.state.planets_window, PlanetsWindow::kNotYetOpened);
+    ReadStarbaseList(s.state);
+    EXPECT_EQ(s.state.windows.window_count, 1);
+    EXPECT_EQ(s.TopTitle(), "");
+    EXPECT_EQ(s.state.bases_found, 1);
+    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
 }  // namespace
