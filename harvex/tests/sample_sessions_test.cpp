@@ -1,0 +1,362 @@
+// The two sample sessions (samples/session1.cap, then session2.cap) run in
+// order through the real harvex binary in a fresh directory. The tables
+// below are what the captures were written to contain, read off their text:
+// every field of every record of the five data files is checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/dos_files.h"
+#include "common/records.h"
+#include "harvex_test_support.h"
+
+namespace harvex {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FileBytes;
+using testing::Pad;
+
+// ---- what the captures hold ----
+
+struct PlanetRow {
+    int x, y, own_flag, owner;
+    std::string name;  // as captured: 20 columns, trailing blanks included
+    int present, potential, armies, batteries, possible_armies, possible_batteries;
+    int armies_line_value, points, efficiency;
+    std::string status;
+};
+
+struct FleetRow {
+    int number, x, y, speed, max_speed, roe;
+    int bb, ca, dd, sc, tt, ar, et;
+    std::string orders;
+    int target_x, target_y, time;
+};
+
+struct StarbaseRow {
+    int number;
+    std::string escort;
+    int x, y, dest_x, dest_y;
+    std::string mission;
+};
+
+struct EmpireRow {
+    std::string name, id, planets, production, status;
+};
+
+const std::string kKaethra = "K\x91thra";  // code page 437 ae ligature
+
+// Session 1, Planets.dat after the first run: the reports in capture order.
+const std::vector<PlanetRow> kPlanets1 = {
+    // x   y own own name                      pres pot arm bat pa  pb  alv pts eff status
+    {22, 28, 1, 0, Pad("Mirecastle", 20),      200, 210, 40, 20, 105, 52, 21, 60, 95, "Border world - under threat"},
+    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 120, 150, 25, 12, 60, 30, 12, 45, 87, "Homeworld, well defended"},
+    {18, 24, 1, 0, Pad(kKaethra, 20),          64, 90, 0, 6, 40, 20, 8, 18, 100, "Developing"},
+    {21, 25, 1, 0, Pad("Ossuary Reach", 20),   38, 110, 10, 4, 55, 25, 11, 9, 62, "Colony established 3010"},
+    {23, 28, 1, 0, Pad("Tarrow's Drift", 20),  12, 40, 0, 0, 20, 10, 4, 3, 45, "New colony"},
+    {18, 30, 1, 0, Pad("Quillon Minor", 20),   5, 75, 2, 0, 38, 19, 7, 2, 12, "Recently colonized"},
+};
+
+// After the second run: Mirecastle is no longer listed and is marked lost
+// (everything else of its record kept), the others are replaced in place,
+// Hesper Lode is appended.
+const std::vector<PlanetRow> kPlanets2 = {
+    {22, 28, 0, 26, Pad("Mirecastle", 20),     200, 210, 40, 20, 105, 52, 21, 60, 95, ""},
+    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 130, 150, 30, 15, 60, 30, 12, 51, 90, "Homeworld, well defended"},
+    {18, 24, 1, 0, Pad(kKaethra, 20),          70, 90, 5, 6, 40, 20, 8, 22, 100, "Developing"},
+    {21, 25, 1, 0, Pad("Ossuary Reach", 20),   52, 110, 12, 6, 55, 25, 11, 14, 70, "Fortifying - starbase in orbit"},
+    {23, 28, 1, 0, Pad("Tarrow's Drift", 20),  20, 40, 0, 2, 20, 10, 4, 5, 50, "Under blockade"},
+    {18, 30, 1, 0, Pad("Quillon Minor", 20),   15, 75, 3, 1, 38, 19, 7, 4, 20, "Growing"},
+    {25, 31, 1, 0, Pad("Hesper Lode", 20),     3, 60, 1, 0, 30, 15, 6, 1, 5, "Recently colonized"},
+};
+
+const std::vector<FleetRow> kFleets1 = {
+    // no x  y  sp max roe BB CA DD SC TT AR ET orders                tx  ty time
+    {1, 20, 27, 0, 6, 5, 2, 3, 4, 0, 0, 0, 0, "Guard home system", 20, 27, 0},
+    {2, 23, 26, 3, 6, 7, 0, 0, 2, 1, 4, 20, 0, "Reinforce world", 22, 28, 1},
+    {3, 18, 24, 0, 4, 0, 0, 0, 0, 0, 1, 0, 2, "No standing orders", 0, 0, 0},
+    {4, 24, 25, 5, 5, 9, 0, 0, 0, 1, 0, 0, 0, "Scout sector", 27, 27, 3},
+};
+
+const std::vector<FleetRow> kFleets2 = {
+    {1, 20, 27, 0, 6, 6, 2, 3, 4, 0, 0, 0, 0, "Guard home system", 20, 27, 0},
+    {2, 21, 25, 0, 6, 7, 0, 0, 1, 0, 4, 20, 0, "Guard world", 21, 25, 0},
+    {3, 25, 31, 0, 4, 0, 0, 0, 0, 0, 1, 0, 1, "No standing orders", 0, 0, 0},
+    {4, 27, 27, 0, 5, 9, 0, 0, 0, 1, 0, 0, 0, "Scout sector", 27, 27, 0},
+    {5, 20, 27, 4, 6, 10, 0, 2, 3, 0, 0, 0, 0, "Attack world", 22, 28, 2},
+};
+
+const std::vector<StarbaseRow> kStarbases1 = {
+    {1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"},
+    {2, "None           ", 18, 24, 21, 25, "Relocating"},
+};
+
+const std::vector<StarbaseRow> kStarbases2 = {
+    {1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"},
+    {2, "2nd Fleet      ", 21, 25, 21, 25, "Orbital defense"},
+};
+
+EmpireRow E(const std::string& name, const std::string& id, const std::string& planets,
+            const std::string& production, const std::string& status) {
+    return {Pad(name, 24), id, planets, production, status};
+}
+
+const std::vector<EmpireRow> kEmpires1 = {
+    E("Selvane Concord", " 1", "  9", "   512", "ENEMY"),
+    E("Drossmark Hegemony", " 2", "  7", "   398", "Neutral"),
+    E("Ylliric League", " 3", "  5", "   260", "ENEMY"),
+    E("Korvath Dominion", " 4", "  6", "   439", "  *"),
+    E("Cindral Pact", " 5", "  4", "   201", "Neutral"),
+    E("Othrym Reach", " 6", "  0", "     0", "Dead"),
+    E("Barrowgate Union", " 7", "  8", "   455", "ENEMY"),
+    E("Quessa Ascendancy", " 8", "  3", "   150", "Neutral"),
+    E("Vantor Free Worlds", " 9", "  2", "    77", "Neutral"),
+    E("Helmgard Combine", "10", "  6", "   310", "ENEMY"),
+    E("Azhur Collective", "11", "  5", "   248", "Neutral"),
+};
+
+const std::vector<EmpireRow> kEmpires2 = {
+    E("Selvane Concord", " 1", " 10", "   560", "ENEMY"),
+    E("Drossmark Hegemony", " 2", "  7", "   402", "Neutral"),
+    E("Ylliric League", " 3", "  6", "   281", "ENEMY"),
+    E("Korvath Dominion", " 4", "  6", "   290", "  *"),
+    E("Cindral Pact", " 5", "  4", "   199", "ENEMY"),
+    E("Othrym Reach", " 6", "  0", "     0", "Dead"),
+    E("Barrowgate Union", " 7", "  9", "   497", "ENEMY"),
+    E("Quessa Ascendancy", " 8", "  3", "   151", "Neutral"),
+    E("Vantor Free Worlds", " 9", "  1", "    40", "Neutral"),
+    E("Helmgard Combine", "10", "  6", "   322", "ENEMY"),
+    E("Azhur Collective", "11", "  5", "   250", "Neutral"),
+};
+
+// The profile fields in record order, as the text in their columns.
+const std::vector<std::string> kProfile1 = {
+    "Korvath Dominion", "  6", " 4", "   439", " 3", "   675", " 35", "   137", "    12", "  67.1", "     4",
+    "     6", "     2", "     3", "     0", "     2", "     1", "     2", "     0", "     5", "     3",
+    "     2", "     0", "  2", "  0", "    77", "    42", "OFF"};
+
+const std::vector<std::string> kProfile2 = {
+    "Korvath Dominion", "  6", " 5", "   290", " 5", "   525", " 40", "    97", "    12", "  64.7", "     5",
+    "     8", "     0", "     5", "     0", "     2", "     0", "     1", "     1", "     5", "     0",
+    "     1", "     0", "  2", "  0", "    51", "    30", "ON"};
+
+// ---- checks ----
+
+template <typename T>
+std::vector<T> ReadRecords(const std::string& name) {
+    std::vector<T> out;
+    EXPECT_EQ(ec::ReadAllRecords(name, out), ec::IoError::kNone) << name;
+    EXPECT_EQ(FileBytes(ec::ResolveName(name)).size() % T::kSize, 0u) << name << " has a partial record";
+    return out;
+}
+
+void CheckPlanets(const std::vector<PlanetRow>& rows) {
+    const auto records = ReadRecords<ec::PlanetRecord>("Planets.dat");
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PlanetRow& e = rows[i];
+        const ec::PlanetRecord& r = records[i];
+        SCOPED_TRACE("planet record " + std::to_string(i + 1) + " (" + e.name + ")");
+        EXPECT_EQ(r.x, e.x);
+        EXPECT_EQ(r.y, e.y);
+        EXPECT_EQ(r.own_flag, e.own_flag);
+        EXPECT_EQ(r.owner, e.owner);
+        EXPECT_EQ(r.name.Str(), e.name);
+        EXPECT_EQ(r.info_date.Str(), "");
+        EXPECT_EQ(r.present_production, e.present);
+        EXPECT_EQ(r.potential_production, e.potential);
+        EXPECT_EQ(r.armies, e.armies);
+        EXPECT_EQ(r.ground_batteries, e.batteries);
+        EXPECT_EQ(r.possible_armies, e.possible_armies);
+        EXPECT_EQ(r.possible_batteries, e.possible_batteries);
+        EXPECT_EQ(r.armies_line_value, e.armies_line_value);
+        EXPECT_EQ(r.available_points, e.points);
+        EXPECT_EQ(r.efficiency, e.efficiency);
+        EXPECT_EQ(r.spare, 0);
+        EXPECT_EQ(r.status.Str(), e.status);
+    }
+}
+
+void CheckFleets(const std::vector<FleetRow>& rows) {
+    const auto records = ReadRecords<ec::FleetRecord>("Navi.Dat");
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FleetRow& e = rows[i];
+        const ec::FleetRecord& r = records[i];
+        SCOPED_TRACE("fleet record " + std::to_string(i + 1));
+        EXPECT_EQ(r.kind, 0);
+        EXPECT_EQ(r.number, e.number);
+        EXPECT_EQ(r.x, e.x);
+        EXPECT_EQ(r.y, e.y);
+        EXPECT_EQ(r.speed, e.speed);
+        EXPECT_EQ(r.max_speed, e.max_speed);
+        EXPECT_EQ(r.roe, e.roe);
+        EXPECT_EQ(r.battleships, e.bb);
+        EXPECT_EQ(r.cruisers, e.ca);
+        EXPECT_EQ(r.destroyers, e.dd);
+        EXPECT_EQ(r.scouts, e.sc);
+        EXPECT_EQ(r.transports, e.tt);
+        EXPECT_EQ(r.armies, e.ar);
+        EXPECT_EQ(r.etacs, e.et);
+        EXPECT_EQ(r.orders.Str(), e.orders);
+        EXPECT_EQ(r.target_x, e.target_x);
+        EXPECT_EQ(r.target_y, e.target_y);
+        EXPECT_EQ(r.time, e.time);
+    }
+}
+
+void CheckStarbases(const std::vector<StarbaseRow>& rows) {
+    const auto records = ReadRecords<ec::StarbaseRecord>("StarBase.Dat");
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StarbaseRow& e = rows[i];
+        const ec::StarbaseRecord& r = records[i];
+        SCOPED_TRACE("starbase record " + std::to_string(i + 1));
+        EXPECT_EQ(r.kind, 0);
+        EXPECT_EQ(r.number, e.number);
+        EXPECT_EQ(r.escort.Str(), e.escort);
+        EXPECT_EQ(r.x, e.x);
+        EXPECT_EQ(r.y, e.y);
+        EXPECT_EQ(r.dest_x, e.dest_x);
+        EXPECT_EQ(r.dest_y, e.dest_y);
+        EXPECT_EQ(r.mission.Str(), e.mission);
+    }
+}
+
+void CheckEmpires(const std::vector<EmpireRow>& rows) {
+    const auto records = ReadRecords<ec::EmpireRecord>("Imperi.Dat");
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const EmpireRow& e = rows[i];
+        const ec::EmpireRecord& r = records[i];
+        SCOPED_TRACE("empire record " + std::to_string(i + 1) + " (" + e.name + ")");
+        EXPECT_EQ(r.name.Str(), e.name);
+        EXPECT_EQ(r.id.Str(), e.id);
+        EXPECT_EQ(r.planets.Str(), e.planets);
+        EXPECT_EQ(r.production.Str(), e.production);
+        EXPECT_EQ(r.status.Str(), e.status);
+    }
+}
+
+void CheckProfile(const std::vector<std::string>& fields) {
+    const auto records = ReadRecords<ec::ProfileRecord>("Profilo.Dat");
+    ASSERT_EQ(records.size(), 1u);
+    const ec::ProfileRecord& p = records[0];
+    const std::vector<std::pair<const char*, std::string>> actual = {
+        {"empire_name", p.empire_name.Str()},
+        {"planet_count", p.planet_count.Str()},
+        {"planet_rank", p.planet_rank.Str()},
+        {"present_production", p.present_production.Str()},
+        {"production_rank", p.production_rank.Str()},
+        {"potential_production", p.potential_production.Str()},
+        {"tax_rate", p.tax_rate.Str()},
+        {"available_points", p.available_points.Str()},
+        {"max_fleets", p.max_fleets.Str()},
+        {"efficiency", p.efficiency.Str()},
+        {"current_fleets", p.current_fleets.Str()},
+        {"destroyers_active", p.destroyers_active.Str()},
+        {"destroyers_stardock", p.destroyers_stardock.Str()},
+        {"cruisers_active", p.cruisers_active.Str()},
+        {"cruisers_stardock", p.cruisers_stardock.Str()},
+        {"battleships_active", p.battleships_active.Str()},
+        {"battleships_stardock", p.battleships_stardock.Str()},
+        {"scouts_active", p.scouts_active.Str()},
+        {"scouts_stardock", p.scouts_stardock.Str()},
+        {"transports_active", p.transports_active.Str()},
+        {"transports_stardock", p.transports_stardock.Str()},
+        {"etacs_active", p.etacs_active.Str()},
+        {"etacs_stardock", p.etacs_stardock.Str()},
+        {"starbases_active", p.starbases_active.Str()},
+        {"starbases_stardock", p.starbases_stardock.Str()},
+        {"armies", p.armies.Str()},
+        {"ground_batteries", p.ground_batteries.Str()},
+        {"autopilot", p.autopilot.Str()},
+    };
+    ASSERT_EQ(actual.size(), fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(actual[i].second, fields[i]) << "profile field " << actual[i].first;
+    }
+}
+
+std::vector<std::string> OutputLines(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class SampleSessions : public testing::TempDirTest {
+protected:
+    // Runs harvex on the sample with standard input closed; the output goes
+    // to `out`. Returns the exit code.
+    int Run(const std::string& sample, const std::string& out) {
+        fs::copy_file(fs::path(SAMPLES_DIR) / sample, sample, fs::copy_options::overwrite_existing);
+        const std::string command =
+            std::string("'") + HARVEX_BINARY + "' " + sample + " </dev/null >" + out + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(SampleSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
+    ASSERT_EQ(Run("session1.cap", "out1"), 0);
+    const auto out1 = OutputLines("out1");
+    EXPECT_TRUE(Has(out1, "End. (no errors detected)"));
+    EXPECT_FALSE(Has(out1, "Warning : Possible error on file Navi.Dat"));
+    EXPECT_FALSE(Has(out1, "Error encountered in capture file."));
+    // Plain output shows the code page 437 name in UTF-8.
+    EXPECT_TRUE(Has(out1, "Working on K\xC3\xA6thra               ....."));
+    EXPECT_TRUE(Has(out1, "Working on fleet # 4"));
+    EXPECT_TRUE(Has(out1, "Working on Starbase #2"));
+    {
+        SCOPED_TRACE("after session1.cap");
+        CheckPlanets(kPlanets1);
+        CheckFleets(kFleets1);
+        CheckStarbases(kStarbases1);
+        CheckEmpires(kEmpires1);
+        CheckProfile(kProfile1);
+    }
+    const auto planets1 = FileBytes(ec::ResolveName("Planets.dat"));
+    const auto fleets1 = FileBytes(ec::ResolveName("Navi.Dat"));
+    const auto bases1 = FileBytes(ec::ResolveName("StarBase.Dat"));
+    const auto empires1 = FileBytes(ec::ResolveName("Imperi.Dat"));
+    const auto profile1 = FileBytes(ec::ResolveName("Profilo.Dat"));
+
+    ASSERT_EQ(Run("session2.cap", "out2"), 0);
+    const auto out2 = OutputLines("out2");
+    EXPECT_TRUE(Has(out2, "End. (no errors detected)"));
+    EXPECT_TRUE(Has(out2, "Lost Mirecastle          "));
+    EXPECT_TRUE(Has(out2, "Working on fleet # 5"));
+    {
+        SCOPED_TRACE("after session2.cap");
+        CheckPlanets(kPlanets2);
+        CheckFleets(kFleets2);
+        CheckStarbases(kStarbases2);
+        CheckEmpires(kEmpires2);
+        CheckProfile(kProfile2);
+    }
+    // The backups hold the files as the first session left them.
+    EXPECT_EQ(FileBytes(ec::ResolveName("Planets.bak")), planets1);
+    EXPECT_EQ(FileBytes(ec::ResolveName("Navi.Bak")), fleets1);
+    EXPECT_EQ(FileBytes(ec::ResolveName("StarBase.Bak")), bases1);
+    EXPECT_EQ(FileBytes(ec::ResolveName("Imperi.Bak")), empires1);
+    EXPECT_EQ(FileBytes(ec::ResolveName("Profilo.Bak")), profile1);
+    EXPECT_FALSE(ec::FileExists("Planets.tmp"));
+}
+
+}  // namespace
+}  // namespace harvex
