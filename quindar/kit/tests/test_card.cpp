@@ -169,7 +169,7 @@ void TextClipping(Graph& g) {
     g.SetTextJustify(kLeftText, kTopText);
     g.SetTextStyle(kDefaultFont, kHorizDir, 1);
     g.SetColor(15);
-    g.OutTextXY(-4, -3, "Clipped default font text runs past");
+    g.OutTextXY(-4, 3, "Clipped default font text runs past");
     g.OutTextXY(-4, 16, "Left side");
     g.SetTextStyle(kSmallFont, kHorizDir, 4);
     g.SetColor(10);

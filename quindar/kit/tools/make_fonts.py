@@ -66,6 +66,91 @@ HAND_DRAWN = {
 }
 
 
+# The solid triangles: the VGA8 fonts show arrows in their place.
+HAND_DRAWN.update({
+    0x25BA: ["X.......", "XXX.....", "XXXXX...", "XXXXXXX.", "XXXXX...", "XXX.....",
+             "X.......", "........"],
+    0x25C4: ["......X.", "....XXX.", "..XXXXX.", "XXXXXXX.", "..XXXXX.", "....XXX.",
+             "......X.", "........"],
+    0x25B2: ["........", "...X....", "...X....", "..XXX...", "..XXX...", ".XXXXX..",
+             "XXXXXXX.", "........"],
+    0x25BC: ["........", "XXXXXXX.", ".XXXXX..", "..XXX...", "..XXX...", "...X....",
+             "...X....", "........"],
+})
+
+# Box drawing: the VGA8 fonts draw double lines as single ones, so all the
+# code-page-437 box characters are drawn here from their arms: (up, down,
+# left, right), each 0 (none), 1 (single) or 2 (double).
+BOX_ARMS = {
+    0x2502: (1, 1, 0, 0), 0x2524: (1, 1, 1, 0), 0x2561: (1, 1, 2, 0), 0x2562: (2, 2, 1, 0),
+    0x2556: (0, 2, 1, 0), 0x2555: (0, 1, 2, 0), 0x2563: (2, 2, 2, 0), 0x2551: (2, 2, 0, 0),
+    0x2557: (0, 2, 2, 0), 0x255D: (2, 0, 2, 0), 0x255C: (2, 0, 1, 0), 0x255B: (1, 0, 2, 0),
+    0x2510: (0, 1, 1, 0), 0x2514: (1, 0, 0, 1), 0x2534: (1, 0, 1, 1), 0x252C: (0, 1, 1, 1),
+    0x251C: (1, 1, 0, 1), 0x2500: (0, 0, 1, 1), 0x253C: (1, 1, 1, 1), 0x255E: (1, 1, 0, 2),
+    0x255F: (2, 2, 0, 1), 0x255A: (2, 0, 0, 2), 0x2554: (0, 2, 0, 2), 0x2569: (2, 0, 2, 2),
+    0x2566: (0, 2, 2, 2), 0x2560: (2, 2, 0, 2), 0x2550: (0, 0, 2, 2), 0x256C: (2, 2, 2, 2),
+    0x2567: (1, 0, 2, 2), 0x2568: (2, 0, 1, 1), 0x2564: (0, 1, 2, 2), 0x2565: (0, 2, 1, 1),
+    0x2559: (2, 0, 0, 1), 0x2558: (1, 0, 0, 2), 0x2552: (0, 1, 0, 2), 0x2553: (0, 2, 0, 1),
+    0x256B: (2, 2, 1, 1), 0x256A: (1, 1, 2, 2), 0x2518: (1, 0, 1, 0), 0x250C: (0, 1, 0, 1),
+}
+SINGLE = 3          # row and column of a single line
+DOUBLE = (2, 5)     # rows and columns of the two lines of a double line
+
+
+def box_glyph(arms):
+    up, down, left, right = arms
+    vertical = max(up, down)
+    horizontal = max(left, right)
+    # Double arms are bands between their two lines; the lines are the edge
+    # of the union of the bands, so corners and joins close properly.
+    band = set()
+
+    def reach(perpendicular):
+        # How far a double arm reaches into the middle: across a double
+        # perpendicular band, up to a single perpendicular line, or to the
+        # middle.
+        if perpendicular == 2:
+            return DOUBLE
+        return (SINGLE, SINGLE)
+
+    lo, hi = reach(vertical)
+    for y in range(DOUBLE[0], DOUBLE[1] + 1):
+        if left == 2:
+            band.update((x, y) for x in range(0, hi + 1))
+        if right == 2:
+            band.update((x, y) for x in range(lo, 8))
+    lo, hi = reach(horizontal)
+    for x in range(DOUBLE[0], DOUBLE[1] + 1):
+        if up == 2:
+            band.update((x, y) for y in range(0, hi + 1))
+        if down == 2:
+            band.update((x, y) for y in range(lo, 8))
+    on = set()
+    for (x, y) in band:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                nx, ny = x + dx, y + dy
+                inside_glyph = 0 <= nx < 8 and 0 <= ny < 8
+                if inside_glyph and (nx, ny) not in band:
+                    on.add((x, y))
+    # Single arms run from the edge to the middle, or to the first double line
+    # they meet.
+    def run(points):
+        for p in points:
+            on.add(p)
+            if p in band:
+                return
+    if up == 1:
+        run([(SINGLE, y) for y in range(0, SINGLE + 1)])
+    if down == 1:
+        run([(SINGLE, y) for y in range(7, SINGLE - 1, -1)])
+    if left == 1:
+        run([(x, SINGLE) for x in range(0, SINGLE + 1)])
+    if right == 1:
+        run([(x, SINGLE) for x in range(7, SINGLE - 1, -1)])
+    return bytes(sum(0x80 >> x for x in range(8) if (x, y) in on) for y in range(8))
+
+
 def hand_drawn(u):
     return bytes(int(row.replace("X", "1").replace(".", "0"), 2) for row in HAND_DRAWN[u])
 
@@ -109,15 +194,17 @@ def make_font8x8(consolefonts):
             table.append(bytes(8))
             continue
         rows = None
-        for cand in [u] + ALIASES.get(u, []):
+        if u in BOX_ARMS:
+            rows = box_glyph(BOX_ARMS[u])
+        elif u in HAND_DRAWN:
+            rows = hand_drawn(u)
+        for cand in ([u] + ALIASES.get(u, [])) if rows is None else []:
             for glyphs in fonts:
                 if cand in glyphs:
                     rows = glyphs[cand]
                     break
             if rows is not None:
                 break
-        if rows is None and u in HAND_DRAWN:
-            rows = hand_drawn(u)
         if rows is None:
             missing.append(f"{code} U+{u:04X}")
             rows = bytes(8)
