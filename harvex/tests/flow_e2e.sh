@@ -147,4 +147,17 @@ same_bytes Planets.bak before.dat
 [ ! -e Imperi.Dat ] || fail "Imperi.Dat written"
 [ "$(ls -A | sort | tr '\n' ' ')" = "Planets.bak Planets.dat bad.cap before.dat out " ] || fail "files: $(ls -A)"
 
+# --- empty capture, truncated data files ---
+new_case "empty capture and truncated data files"
+: >empty.cap
+{ planet_record 3 4 0 100 "Seen" "x"; head -c 40 /dev/urandom; } >Planets.dat
+cp Planets.dat before.dat
+head -c 30 /dev/urandom >Navi.Dat
+head -c 10 /dev/urandom >Imperi.Dat
+rc=0; "$HARVEX" empty.cap </dev/null >out 2>&1 || rc=$?
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ "$(out_lines out | tail -n 2 | head -n 1)" = "End. (no errors detected)" ] || fail "no normal end"
+same_bytes Planets.dat before.dat
+same_bytes Planets.bak before.dat
+
 finish

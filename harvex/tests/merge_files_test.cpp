@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,22 +125,49 @@ TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
     EXPECT_EQ(FileBytes("Planets.dat"), Bytes(std::vector<ec::PlanetRecord>{Lost(home), fresh}));
 }
 
+// Keeps the text of screen rows 20 to 24 of every frame shown.
+class RecordingBackend : public conkit::HeadlessBackend {
+public:
+    void Show(const conkit::Frame& frame) override {
+        conkit::HeadlessBackend::Show(frame);
+        std::string rows;
+        for (int row = 20; row <= 24; ++row) {
+            for (int col = 1; col <= 80; ++col) {
+                rows.push_back(static_cast<char>(frame.cells[(row - 1) * 80 + (col - 1)].ch));
+            }
+            rows.push_back('\n');
+        }
+        frames.push_back(rows);
+    }
+    std::vector<std::string> frames;
+};
+
 TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
     WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{Planet(1, 1, 1, 0, "Old")}));
     WriteBytes("Planets.Dat",
                Bytes(std::vector<ec::PlanetRecord>{Planet(2, 2, 1, 0, "Alpha"), Planet(3, 3, 1, 0, "Beta")}));
-    conkit::HeadlessConsole con;  // colour mode
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend* recorder = backend.get();
+    conkit::Console con(std::move(backend));  // colour mode
     RunState state;
     state.console = &con;
     state.windowed = true;
     conkit::InitWindows(state.windows, con);
 
-    // The Update window is opened and closed again by the merge.
     UpdatePlanetDatabase(state);
     EXPECT_EQ(state.windows.window_count, 0);
-    EXPECT_EQ(con.headless().TranscriptLines(),
+    EXPECT_EQ(recorder->TranscriptLines(),
               (std::vector<std::string>{"Updating file........", "Updating Alpha", "Updating Beta",
                                         "Serching Captured Planets...", "Lost Old", "Harvex. Complete."}));
+    // While it was open, the Update window stood at rows 20-24 from column
+    // 20, its title in the top frame row and the lines inside it.
+    bool seen = false;
+    for (const std::string& rows : recorder->frames) {
+        const std::string top = rows.substr(0, 80);
+        if (top.compare(21, 6, "Update") == 0 && rows.find("Updating Beta") == 81 + 20) seen = true;
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(con.RowText(20).find("Update"), std::string::npos);  // closed again
 }
 
 }  // namespace

@@ -264,3 +264,42 @@ TEST_F(Sections, PlanetListBeforeTheEmpireListIsIgnored) {
 
 }  // namespace
 }  // namespace harvex
+
+namespace harvex {
+namespace {
+
+class Scanner : public testing::TempDirTest {};
+
+TEST_F(Scanner, CtrlZEndsTheCapture) {
+    Session s;
+    std::vector<uint8_t> bytes = testing::CaptureBytes({"chatter"});
+    bytes.push_back(26);
+    const auto rest = testing::CaptureBytes({kHeader, kRule, "Late Empire", kRule});
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    s.state.capture.OpenBytes(bytes);
+    ScanCapture(s.state);
+    EXPECT_FALSE(s.state.empires_done);
+    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
+}
+
+TEST_F(Scanner, LineFeedsAloneDoNotEndALine) {
+    // The whole capture is one line: its first 255 characters hold the
+    // header, and the rule line after it is never read as a line of its own.
+    Session s;
+    std::string text = kHeader + "\n" + kRule + "\nLate Empire\n" + kRule + "\n";
+    s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
+    // The empire list header has no rule line after it: the run stops.
+    EXPECT_EXIT(ScanCapture(s.state), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
+}
+
+TEST_F(Scanner, EmptyCaptureWritesNothing) {
+    Session s;
+    s.state.capture.OpenBytes({});
+    ScanCapture(s.state);
+    EXPECT_EQ(s.Lines(), std::vector<std::string>{"Searching enemy Empires data ....."});
+    EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
+}  // namespace
+}  // namespace harvex
