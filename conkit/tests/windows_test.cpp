@@ -329,6 +329,7 @@ TEST(Windows, MonochromeSettings) {
         const VideoMemory other =
             c.memory == VideoMemory::kMono ? VideoMemory::kColour : VideoMemory::kMono;
         const ScreenCells untouched = f.con.Memory(other);
+        const Cell shadow_cell_before = f.con.Peek(c.memory, 61, 10);
         MainColours(f.ws, f.con);
         if (c.mono_screen) {
             EXPECT_EQ(f.con.TextAttr(), 0x07) << c.name;
@@ -345,7 +346,7 @@ TEST(Windows, MonochromeSettings) {
         WriteStatusLine(f.ws, f.con, "s", 14, 4, false);
         EXPECT_EQ(f.con.Peek(c.memory, 1, 1).ch, 's') << c.name;
         CloseWindow(f.ws, f.con);
-        EXPECT_EQ(f.con.Peek(c.memory, 61, 10).attr, f.con.Peek(c.memory, 61, 10).attr);
+        EXPECT_EQ(f.con.Peek(c.memory, 61, 10), shadow_cell_before) << c.name << ": shadow removed";
     }
 }
 
