@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -356,6 +357,26 @@ TEST_F(SampleSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     EXPECT_EQ(FileBytes(ec::ResolveName("Imperi.Bak")), empires1);
     EXPECT_EQ(FileBytes(ec::ResolveName("Profilo.Bak")), profile1);
     EXPECT_FALSE(ec::FileExists("Planets.tmp"));
+}
+
+// The sessions' planets lie on planet cells of the sample galaxy map, so
+// that the viewer shows them where the map has its stars.
+TEST(SampleSessionPlanets, LieOnPlanetCellsOfTheGalaxyMap) {
+    std::ifstream in(std::string(SAMPLES_DIR) + "/galaxy45.positions");
+    ASSERT_TRUE(in) << "galaxy45.positions";
+    std::set<std::pair<int, int>> cells;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int x = 0, y = 0;
+        if (fields >> x >> y) cells.insert({x, y});
+    }
+    for (const auto* planets : {&kPlanets1, &kPlanets2}) {
+        for (const PlanetRow& p : *planets) {
+            EXPECT_TRUE(cells.contains({p.x, p.y})) << p.name << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 }  // namespace
