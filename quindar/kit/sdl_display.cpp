@@ -174,6 +174,16 @@ int SdlDisplay::scale() const { return state_ ? state_->scale : 0; }
 
 bool SdlDisplay::Open(std::string& reason) {
     if (state_) return true;
+    const char* x_display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    bool has_display = (x_display && *x_display) || (wayland && *wayland);
+    if (!has_display && !(wanted && *wanted)) {
+        // Nothing to connect to: say so without letting SDL try every driver
+        // (and print its own complaints).
+        reason = "no display found: DISPLAY is not set";
+        return false;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = std::string("no display found: ") + SDL_GetError();
@@ -182,14 +192,11 @@ bool SdlDisplay::Open(std::string& reason) {
     // Without a display SDL falls back to drivers that show nothing; accept
     // them only when asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
     bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
                                 std::strcmp(driver, "dummy") == 0);
     if (!driver || (invisible && !(wanted && std::strcmp(wanted, driver) == 0))) {
         SDL_Quit();
-        const char* x_display = std::getenv("DISPLAY");
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!x_display || !*x_display) && (!wayland || !*wayland)) {
+        if (!has_display) {
             reason = "no display found: DISPLAY is not set";
         } else if (x_display && *x_display) {
             reason = std::string("no display found: cannot open display ") + x_display;

@@ -1,0 +1,73 @@
+# Shared helper for end-to-end tests that need an X display. Source it, then
+# call start_xvfb: it starts Xvfb on a free display number, exports DISPLAY
+# and stops the server when the script exits.
+#
+#   source "$(dirname "$0")/../../tests/lib/xvfb.sh"
+#   start_xvfb [WIDTHxHEIGHTxDEPTH]     # default 1280x1024x24
+#   wait_for_window NAME [TIMEOUT_S]    # prints the window id of a visible window
+#
+# Tests that start more programs register them with on_exit_kill PID, so that
+# they are killed (before Xvfb) however the script ends.
+
+_xvfb_pid=""
+_xvfb_kill_pids=()
+
+_xvfb_cleanup() {
+    local pid
+    for pid in "${_xvfb_kill_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${_xvfb_kill_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "$_xvfb_pid" ]; then
+        kill "$_xvfb_pid" 2>/dev/null || true
+        wait "$_xvfb_pid" 2>/dev/null || true
+    fi
+}
+
+on_exit_kill() {
+    _xvfb_kill_pids+=("$1")
+}
+
+start_xvfb() {
+    local screen="${1:-1280x1024x24}"
+    local n
+    trap _xvfb_cleanup EXIT
+    # Pick a display number with neither a lock file nor a socket; if another
+    # test takes it at the same moment, Xvfb fails and the next one is tried.
+    for n in $(seq $((100 + RANDOM % 400)) 600) $(seq 100 600); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
+        _xvfb_pid=$!
+        local i
+        for i in $(seq 1 200); do
+            if [ -e "/tmp/.X11-unix/X$n" ]; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$_xvfb_pid" 2>/dev/null || break
+            sleep 0.01
+        done
+        kill "$_xvfb_pid" 2>/dev/null || true
+        wait "$_xvfb_pid" 2>/dev/null || true
+        _xvfb_pid=""
+    done
+    echo "xvfb.sh: could not start Xvfb" >&2
+    return 1
+}
+
+wait_for_window() {
+    local name="$1" timeout="${2:-10}"
+    local id i
+    for i in $(seq 1 $((timeout * 100))); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.01
+    done
+    echo "xvfb.sh: no visible window named '$name' after ${timeout}s" >&2
+    return 1
+}
