@@ -14,6 +14,7 @@
 
 #include "common/dos_files.h"
 #include "common/records.h"
+#include "harvex/flow.h"
 #include "harvex_test_support.h"
 
 namespace harvex {
@@ -357,6 +358,26 @@ TEST_F(SampleSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     EXPECT_EQ(FileBytes(ec::ResolveName("Imperi.Bak")), empires1);
     EXPECT_EQ(FileBytes(ec::ResolveName("Profilo.Bak")), profile1);
     EXPECT_FALSE(ec::FileExists("Planets.tmp"));
+}
+
+// A windowed run of the first session: the planets window is closed by the
+// fleet list, so the summary's two closes leave no window open, and the
+// readers' counts reach the summary.
+TEST_F(SampleSessions, WindowedRunLeavesNoWindowOpen) {
+    fs::copy_file(fs::path(SAMPLES_DIR) / "session1.cap", "session1.cap");
+    conkit::HeadlessConsole con{conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}};
+    con.headless().PushKeys("  ");
+    RunState state;
+    state.console = &con;
+    ASSERT_EQ(RunHarvex(state, {"session1.cap"}), 0);
+    EXPECT_TRUE(state.windowed);
+    EXPECT_EQ(state.planets_window, PlanetsWindow::kClosed);
+    EXPECT_EQ(state.windows.window_count, 0);
+    EXPECT_EQ(state.planets_found, 6);
+    EXPECT_EQ(state.fleets_found, 4);
+    EXPECT_EQ(state.bases_found, 2);
+    CheckFleets(kFleets1);
+    CheckStarbases(kStarbases1);
 }
 
 // The sessions' planets lie on planet cells of the sample galaxy map, so
