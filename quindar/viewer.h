@@ -74,6 +74,13 @@ struct LoadSurplus {
     int ships = 0;
 };
 
+// What the map drawing has put into one cell: fleet marks drawn so far and
+// whether a starbase lies there.
+struct CellCounter {
+    uint8_t fleets = 0;
+    uint8_t starbase = 0;
+};
+
 struct Cell {
     uint8_t x = 0;
     uint8_t y = 0;
@@ -139,6 +146,9 @@ struct Viewer {
     Cell zoom_shown;
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
+
+    // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
+    std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};
 
     // The empire that owner code `owner` names, or nothing: codes beyond the
     // loaded table (among them 26 to 99 and 102 to 255) name no empire and

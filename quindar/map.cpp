@@ -1,0 +1,220 @@
+#include "quindar/map.h"
+
+#include <string_view>
+
+#include "common/dos_files.h"
+#include "kit/graph.h"
+#include "kit/text_helpers.h"
+#include "quindar/draw_scope.h"
+#include "quindar/layout.h"
+
+namespace quindar {
+namespace {
+
+constexpr std::string_view kPlanetGlyph = "*";
+constexpr std::string_view kFleetGlyph = "\xfe";     // code 254, a small square
+constexpr std::string_view kStarbaseGlyph = "\x07";  // code 7, a bullet
+
+void SetMapView(kit::Graph& g) { g.SetViewPort(kMapView.x1, kMapView.y1, kMapView.x2, kMapView.y2, true); }
+
+// The text style of the planet, fleet and starbase marks.
+void SetMarkText(kit::Graph& g) {
+    g.SetTextJustify(kit::kCenterText, kit::kCenterText);
+    g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
+}
+
+void PutMark(kit::Graph& g, int x, int y, int colour) {
+    g.SetColor(colour);
+    g.OutTextXY(CellCentreX(x), CellCentreY(y), kPlanetGlyph);
+}
+
+bool ValidCell(int x, int y) { return x >= 1 && x <= 45 && y >= 1 && y <= 45; }
+
+// Reads record `index` (from 0) of an open file into the buffer.
+template <typename T>
+const T& ReadRecord(ec::RecordFile& file, long index, T& buffer) {
+    ec::Check(file.Seek(index), "seek", file.Name());
+    ec::Check(file.Read(buffer), "read", file.Name());
+    return buffer;
+}
+
+// The empire's name without trailing blanks; empty for a number beyond the
+// loaded table.
+std::string EmpireNameOf(const Viewer& v, uint8_t owner) {
+    const ec::EmpireRecord* empire = v.EmpireOf(owner);
+    return empire == nullptr ? std::string() : kit::TrimRight(empire->name.Str());
+}
+
+std::string Cut(std::string text, std::size_t n) {
+    if (text.size() > n) text.resize(n);
+    return text;
+}
+
+}  // namespace
+
+int OwnerColour(const Viewer& v, uint8_t owner) {
+    if (owner == ec::kOwnerPlayer) return 10;
+    if (owner == ec::kOwnerFree) return 5;
+    if (owner >= 1 && owner <= 25) {
+        const ec::EmpireRecord* empire = v.EmpireOf(owner);
+        if (empire == nullptr) return 7;  // beyond the loaded table: unknown
+        return empire->status.Str() == "ENEMY" ? 12 : 11;
+    }
+    return 7;  // unknown, and codes that name no empire
+}
+
+int MapOwnerColour(const Viewer& v, uint8_t owner) {
+    if (v.who_is.on) {
+        for (int k = 1; k <= 7; ++k) {
+            if (v.who_is.slots[k] == owner) return kWhoIsColours[k - 1];
+        }
+    }
+    return OwnerColour(v, owner);
+}
+
+void DrawGrid(Viewer& v) {
+    kit::Graph& g = v.graph;
+    PointerHidden hidden(v.mouse);
+    TextSettingsKept kept(v.graph);
+    g.SetBkColor(0);
+    g.SetLineStyle(kit::kSolidLn, 0, kit::kNormWidth);
+    g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 2);
+    g.SetTextJustify(kit::kCenterText, kit::kCenterText);
+    SetMapView(g);
+    g.ClearViewPort();
+    for (int i = 1; i <= 46; ++i) {
+        g.SetColor(1);
+        g.Line(12 * i, 1, 12 * i, 460);
+        g.Line(1, 10 * i - 9, 551, 10 * i - 9);
+        if (i <= 45) {
+            const std::string text = std::to_string(i);
+            g.SetColor(14);
+            g.OutTextXY(12 * i + 6, 457, text);
+            g.OutTextXY(6, 455 - 10 * i, text);
+        }
+    }
+}
+
+void DrawGridPlanets(Viewer& v, bool dim) {
+    kit::Graph& g = v.graph;
+    PointerHidden hidden(v.mouse);
+    TextSettingsKept kept(v.graph);
+    SetMapView(g);
+    SetMarkText(g);
+    const ec::PositionGrid& grid = v.grid;
+    for (int x = 1; x <= 45; ++x) {
+        for (int y = 1; y <= 45; ++y) {
+            if (grid.Cell(x, y) != 0) PutMark(g, x, y, dim ? 7 : 15);
+        }
+    }
+}
+
+void DrawIndexedPlanets(Viewer& v) {
+    kit::Graph& g = v.graph;
+    TextSettingsKept kept(v.graph);
+    SetMapView(g);
+    SetMarkText(g);
+    for (int i = 1; i <= kPlanetEntries; ++i) {
+        const PlanetEntry& e = v.planets[i];
+        if (e.record_number == 0) break;
+        PutMark(g, e.x, e.y, MapOwnerColour(v, e.owner));
+    }
+}
+
+void DrawPlanetMark(Viewer& v, int x, int y, int entry, bool has_record) {
+    kit::Graph& g = v.graph;
+    TextSettingsKept kept(v.graph);
+    SetMapView(g);
+    SetMarkText(g);
+    PointerHidden hidden(v.mouse);
+    const int colour = has_record ? MapOwnerColour(v, v.planets[entry].owner) : 7;
+    PutMark(g, x, y, colour);
+}
+
+void HighlightCell(Viewer& v, int x, int y) {
+    kit::Graph& g = v.graph;
+    TextSettingsKept kept(v.graph);
+    SetMapView(g);
+    SetMarkText(g);
+    PointerHidden hidden(v.mouse);
+    PutMark(g, x, y, 14);
+}
+
+void DrawFleetsAndStarbases(Viewer& v) {
+    kit::Graph& g = v.graph;
+    TextSettingsKept kept(v.graph);
+    PointerHidden hidden(v.mouse);
+    SetMapView(g);
+    SetMarkText(g);
+    v.cell_counters = {};
+    for (int e = 1; e <= kShipEntries; ++e) {
+        const ShipEntry& entry = v.ships[e];
+        if (entry.x == 0) break;
+        if (entry.kind == 1) {
+            const ec::FleetRecord& fleet = ReadRecord(v.files.fleets, entry.record_index, v.fleet);
+            if (!ValidCell(fleet.x, fleet.y)) continue;
+            const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
+            g.SetColor(13);
+            g.OutTextXY(CellCentreX(fleet.x) + FleetMarkDx(n), CellCentreY(fleet.y) + kFleetMarkDy,
+                        kFleetGlyph);
+        } else {
+            const ec::StarbaseRecord& base = ReadRecord(v.files.starbases, entry.record_index, v.starbase);
+            g.SetColor(15);
+            g.OutTextXY(CellCentreX(base.x) + kStarbaseMarkDx, CellCentreY(base.y) + kStarbaseMarkDy,
+                        kStarbaseGlyph);
+        }
+    }
+}
+
+void UpdateCellInfoBox(Viewer& v) {
+    if (!v.cell_changed) return;
+    kit::Graph& g = v.graph;
+    TextSettingsKept kept(v.graph);
+    g.SetViewPort(kCellInfoBox.x1, kCellInfoBox.y1, kCellInfoBox.x2, kCellInfoBox.y2, true);
+    g.ClearViewPort();
+    const int cx = v.cursor.x;
+    const int cy = v.cursor.y;
+    if (cx == 0 || cy == 0 || v.grid.Cell(cx, cy) == 0) return;
+    int found = 0;
+    for (int i = 1; i <= kPlanetEntries; ++i) {
+        const PlanetEntry& e = v.planets[i];
+        if (e.x == cx && e.y == cy) {
+            found = i;
+            break;
+        }
+    }
+    if (found == 0) return;
+    const ec::PlanetRecord& rec = ReadRecord(v.files.planets, v.planets[found].record_number - 1L, v.planet);
+    PointerHidden hidden(v.mouse);
+    g.SetColor(14);
+    g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 4);
+    g.SetTextJustify(kit::kCenterText, kit::kCenterText);
+    g.OutTextXY(40, 10, Cut(kit::TrimRight(rec.name.Str()), 13));
+    const uint8_t owner = rec.owner;
+    if (owner == ec::kOwnerPlayer) {
+        g.SetColor(15);
+        g.OutTextXY(40, 20, "Yours");
+    } else if (owner == ec::kOwnerUnknown) {
+        g.SetColor(7);
+        g.OutTextXY(40, 20, "UNKNOWN");
+    } else if (owner == ec::kOwnerFree) {
+        g.SetColor(7);
+        g.OutTextXY(40, 20, "FREE");
+    } else if (v.EmpireOf(owner) != nullptr) {
+        g.SetColor(12);
+        g.OutTextXY(40, 20, Cut(EmpireNameOf(v, owner), 13));
+    } else {
+        // A code that names no loaded empire shows as unknown.
+        g.SetColor(7);
+        g.OutTextXY(40, 20, "UNKNOWN");
+    }
+    g.SetColor(14);
+    if (rec.armies != ec::kWordNotAvailable) g.OutTextXY(40, 30, "ARM." + kit::NumberText(rec.armies));
+    if (rec.ground_batteries != ec::kWordNotAvailable)
+        g.OutTextXY(40, 40, "BAT." + kit::NumberText(rec.ground_batteries));
+    if (rec.efficiency != ec::kByteNotAvailable) g.OutTextXY(40, 50, kit::NumberText(rec.efficiency) + "%");
+    if (rec.potential_production != ec::kByteNotAvailable)
+        g.OutTextXY(40, 60, "MP:" + kit::NumberText(rec.potential_production));
+}
+
+}  // namespace quindar

@@ -1,0 +1,30 @@
+# Tests of the screen layout, the galaxy map and the command loops, included
+# from the viewer's CMakeLists.txt.
+if(COMPANION_BUILD_TESTS)
+  add_library(quindar_test_support STATIC
+    tests/script.cpp
+    tests/fixture_data.cpp
+    tests/viewer_run.cpp
+    tests/screen_check.cpp
+  )
+  target_include_directories(quindar_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(quindar_test_support PUBLIC quindar_core GTest::gtest)
+
+  add_executable(quindar_map_tests
+    tests/map_window_test.cpp
+    tests/layout_test.cpp
+  )
+  target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
+  target_compile_definitions(quindar_map_tests PRIVATE
+    QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
+  gtest_discover_tests(quindar_map_tests)
+
+  # Renders a script headless into PNGs, and writes the test database; used
+  # by the window test below.
+  add_executable(quindar_script_tool tests/script_tool.cpp)
+  target_link_libraries(quindar_script_tool PRIVATE quindar_test_support)
+
+  add_test(NAME quindar_window_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool> ${CMAKE_SOURCE_DIR})
+endif()

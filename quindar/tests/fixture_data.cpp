@@ -1,0 +1,121 @@
+#include "fixture_data.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "common/dos_files.h"
+#include "common/records.h"
+
+namespace quindar::testing {
+namespace {
+
+template <typename T>
+void WriteAll(const char* name, const std::vector<T>& records) {
+    ec::RecordFile file(T::kSize);
+    if (file.Create(name) != ec::IoError::kNone) throw std::runtime_error("cannot create fixture file");
+    for (const T& r : records) {
+        if (file.Write(r) != ec::IoError::kNone) throw std::runtime_error("cannot write fixture file");
+    }
+    file.Close();
+}
+
+ec::PlanetRecord Planet(FixtureCell c, uint8_t owner, const char* name) {
+    ec::PlanetRecord p;
+    p.x = static_cast<uint8_t>(c.x);
+    p.y = static_cast<uint8_t>(c.y);
+    p.own_flag = owner == 0 ? 1 : 0;
+    p.owner = owner;
+    p.name.Set(name);
+    p.present_production = 40;
+    p.potential_production = 77;
+    p.armies = 120;
+    p.ground_batteries = 35;
+    p.efficiency = 88;
+    return p;
+}
+
+ec::EmpireRecord Empire(const char* name, const char* id, const char* status) {
+    ec::EmpireRecord e;
+    e.name.Set(name);
+    e.id.Set(id);
+    e.planets.Set("  7");
+    e.production.Set("   310");
+    e.status.Set(status);
+    return e;
+}
+
+ec::FleetRecord Fleet(int number, FixtureCell c) {
+    ec::FleetRecord f;
+    f.number = static_cast<int16_t>(number);
+    f.x = static_cast<uint8_t>(c.x);
+    f.y = static_cast<uint8_t>(c.y);
+    f.speed = 3;
+    f.max_speed = 6;
+    f.destroyers = 2;
+    f.orders.Set("Guard/blockade world");
+    return f;
+}
+
+}  // namespace
+
+void WriteFixtureData() {
+    ec::PositionGrid grid;
+    for (FixtureCell c : {kMine, kEnemy, kNeutral, kUnknown, kFree, kLost, kNoRecord, kFourFleets}) {
+        grid.Cell(c.x, c.y) = 1;
+    }
+    WriteAll("Planets.Pos", std::vector<ec::PositionGrid>{grid});
+
+    WriteAll("Imperi.Dat", std::vector<ec::EmpireRecord>{
+                               Empire("The Grey Legion          ", "AB", "ENEMY"),
+                               Empire("Merchant Princes of Vega ", "CD", "Neutral"),
+                           });
+
+    ec::PlanetRecord unknown = Planet(kUnknown, 100, "Farpoint");
+    unknown.potential_production = 255;
+    unknown.armies = 9999;
+    unknown.ground_batteries = 9999;
+    unknown.efficiency = 255;
+    WriteAll("Planets.dat",
+             std::vector<ec::PlanetRecord>{
+                 Planet(kMine, 0, "Homeworld Prime Station   "),
+                 Planet(kEnemy, 1, "Dread"),
+                 Planet(kNeutral, 2, "Bazaar"),
+                 unknown,
+                 Planet(kFree, 101, "Wild"),
+                 Planet(kLost, 26, "Fallen"),
+                 Planet(kNotInGrid, 2, "Hidden"),
+             });
+
+    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{Fleet(1, kFourFleets), Fleet(2, kFourFleets),
+                                                       Fleet(3, kFourFleets), Fleet(4, kFourFleets),
+                                                       Fleet(5, kOneFleet)});
+    ec::StarbaseRecord base;
+    base.number = 1;
+    base.x = static_cast<uint8_t>(kStarbase.x);
+    base.y = static_cast<uint8_t>(kStarbase.y);
+    base.dest_x = base.x;
+    base.dest_y = base.y;
+    base.escort.Set("None");
+    base.mission.Set("Guard");
+    WriteAll("StarBase.Dat", std::vector<ec::StarbaseRecord>{base});
+}
+
+TempWorkDir::TempWorkDir() {
+    previous_ = std::filesystem::current_path().string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quindar-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+TempWorkDir::~TempWorkDir() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace quindar::testing

@@ -1,0 +1,73 @@
+// Which button a click hits, in the order the loops test them.
+#include <gtest/gtest.h>
+
+#include "quindar/layout.h"
+#include "quindar/loops.h"
+
+namespace quindar {
+namespace {
+
+TEST(ButtonHits, MainMenu) {
+    struct Case {
+        int x, y;
+        bool hit;
+        MainButton button;
+    };
+    const Case cases[] = {
+        {10, 200, true, MainButton::kStatus},  {70, 230, true, MainButton::kStatus},
+        {71, 230, false, {}},                  {40, 265, true, MainButton::kStands},
+        {40, 165, true, MainButton::kView},    {40, 315, true, MainButton::kInfo},
+        {70, 380, true, MainButton::kQuit},    {40, 381, false, {}},
+        {40, 115, false, {}},  // Window has no action
+        {300, 200, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
+        MainButton hit{};
+        ASSERT_EQ(HitMainButton(c.x, c.y, hit), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(hit, c.button);
+        }
+    }
+}
+
+TEST(ButtonHits, MapWindowVectorsOnlyWithShips) {
+    struct Case {
+        int x, y;
+        bool ships;
+        bool hit;
+        MapButton button;
+    };
+    const Case cases[] = {
+        {40, 265, false, true, MapButton::kZoom},   {40, 415, false, true, MapButton::kWhoIs},
+        {10, 100, false, true, MapButton::kExit},   {70, 180, false, true, MapButton::kShips},
+        {40, 215, false, false, {}},                {40, 215, true, true, MapButton::kVectors},
+        {40, 315, true, false, {}},                 {71, 265, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ") ships " << c.ships);
+        MapButton hit{};
+        ASSERT_EQ(HitMapButton(c.x, c.y, c.ships, hit), c.hit);
+        if (c.hit) {
+            EXPECT_EQ(hit, c.button);
+        }
+    }
+}
+
+TEST(CursorCell, PointerToCell) {
+    struct Case {
+        int x, y;
+        Cell cell;
+    };
+    const Case cases[] = {
+        {92, 452, {1, 1}},  {631, 3, {45, 45}}, {632, 200, {0, 0}}, {91, 200, {0, 0}},
+        {200, 453, {0, 0}}, {200, 2, {0, 0}},   {103, 443, {1, 1}}, {104, 442, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(CellUnderPointer(c.x, c.y), c.cell);
+    }
+}
+
+}  // namespace
+}  // namespace quindar

@@ -1,0 +1,77 @@
+#include "script.h"
+
+#include <sstream>
+
+namespace quindar::testing {
+
+bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& error) {
+    steps.clear();
+    std::istringstream in{std::string(text)};
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string verb;
+        if (!(words >> verb) || verb[0] == '#') continue;
+        Step step;
+        bool ok = true;
+        if (verb == "shot") {
+            step.kind = StepKind::kShot;
+            ok = static_cast<bool>(words >> step.name);
+        } else {
+            if (verb == "move") {
+                step.kind = StepKind::kMove;
+            } else if (verb == "click") {
+                step.kind = StepKind::kClick;
+            } else if (verb == "rclick") {
+                step.kind = StepKind::kRightClick;
+            } else {
+                ok = false;
+            }
+            ok = ok && static_cast<bool>(words >> step.x >> step.y);
+        }
+        if (!ok) {
+            error = "bad script line: " + line;
+            return false;
+        }
+        steps.push_back(step);
+    }
+    return true;
+}
+
+void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
+                std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot) {
+    int last_x = 0;
+    int last_y = 0;
+    for (const Step& step : steps) {
+        if (step.kind != StepKind::kShot) {
+            last_x = step.x;
+            last_y = step.y;
+        }
+        switch (step.kind) {
+            case StepKind::kMove:
+                display.Push(kit::InputEvent::Move(step.x, step.y));
+                break;
+            case StepKind::kClick:
+                display.PushClick(step.x, step.y, kit::MouseButton::kLeft);
+                break;
+            case StepKind::kRightClick:
+                display.PushClick(step.x, step.y, kit::MouseButton::kRight);
+                break;
+            case StepKind::kShot: {
+                // A loop may take two events in one pass before it tracks the
+                // pointer; two moves that change nothing let it finish the
+                // pass that reacts to the last action before the shot.
+                display.Push(kit::InputEvent::Move(last_x, last_y));
+                display.Push(kit::InputEvent::Move(last_x, last_y));
+                kit::HeadlessDisplay* d = &display;
+                const std::string name = step.name;
+                display.PushAction([d, name, on_shot] {
+                    on_shot(name, d->shown_frame(), d->shown_palette());
+                });
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace quindar::testing

@@ -1,0 +1,24 @@
+// Runs the whole viewer (start-up, loading, command loops, shutdown) on the
+// headless display with a script, in the current directory.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "kit/frame.h"
+
+namespace quindar::testing {
+
+struct RunResult {
+    int exit_code = -1;
+    std::string output;  // the text-screen lines
+    std::map<std::string, kit::Frame> shots;
+    kit::Palette palette{};
+    bool script_ok = true;
+    std::string error;  // a bad script, or the script running out
+};
+
+RunResult RunViewerScript(std::string_view script);
+
+}  // namespace quindar::testing
