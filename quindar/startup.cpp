@@ -1,5 +1,6 @@
 #include "quindar/startup.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,7 +70,8 @@ void LoadPlanets(Viewer& v) {
         // A record off the map names no cell: it could never be drawn or
         // found, and is left out of the index.
         if (!OnMap(v.planet.x, v.planet.y)) continue;
-        if (v.planet_count >= kPlanetEntries) {
+        // Record numbers are 16-bit; a record beyond that cannot be reached.
+        if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
             ++v.surplus.planets;
             continue;
         }
@@ -88,7 +90,7 @@ void LoadShips(Viewer& v) {
         // An entry with X 0 ends the map drawing, so a record off the map
         // (for example a starbase whose position did not convert) stays out.
         if (!OnMap(x, y)) return;
-        if (filled >= kShipEntries) {
+        if (filled >= kShipEntries || index > UINT16_MAX) {
             ++v.surplus.ships;
             return;
         }
