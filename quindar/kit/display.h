@@ -70,7 +70,7 @@ struct InputEvent {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // Opens the screen. On failure answers false and puts a short reason in

@@ -14,7 +14,7 @@ inline constexpr int kScreenHeight = 480;
 
 // One palette index (0-15) per pixel, row-major, (0, 0) at the top left.
 class Frame {
-public:
+  public:
     Frame() : pixels_(kScreenWidth * kScreenHeight, 0) {}
 
     static bool Contains(int x, int y) {
@@ -28,7 +28,7 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     bool operator==(const Frame&) const = default;
 
-private:
+  private:
     std::vector<uint8_t> pixels_;
 };
 

@@ -11,21 +11,31 @@ namespace {
 // The 16-pixel patterns of the predefined line styles; bit 15 comes first.
 uint16_t StylePattern(int line_style, uint16_t user_pattern) {
     switch (line_style) {
-        case kDottedLn: return 0xCCCC;
-        case kCenterLn: return 0xFC78;
-        case kDashedLn: return 0xF8F8;
-        case kUserBitLn: return user_pattern;
-        default: return 0xFFFF;
+        case kDottedLn:
+            return 0xCCCC;
+        case kCenterLn:
+            return 0xFC78;
+        case kDashedLn:
+            return 0xF8F8;
+        case kUserBitLn:
+            return user_pattern;
+        default:
+            return 0xFFFF;
     }
 }
 
 uint8_t Combine(uint8_t old_value, uint8_t color, int mode) {
     switch (mode) {
-        case kXorPut: return (old_value ^ color) & 15;
-        case kOrPut: return (old_value | color) & 15;
-        case kAndPut: return old_value & color & 15;
-        case kNotPut: return ~color & 15;
-        default: return color & 15;
+        case kXorPut:
+            return (old_value ^ color) & 15;
+        case kOrPut:
+            return (old_value | color) & 15;
+        case kAndPut:
+            return old_value & color & 15;
+        case kNotPut:
+            return ~color & 15;
+        default:
+            return color & 15;
     }
 }
 

@@ -123,7 +123,7 @@ struct TextSettingsType {
 std::string StandardGraphErrorMsg(int code);
 
 class Graph {
-public:
+  public:
     // The display must outlive the Graph.
     explicit Graph(Display& display);
     ~Graph();
@@ -235,8 +235,7 @@ public:
     const Frame& frame() const { return frame_; }
     Display& display() { return display_; }
 
-private:
-
+  private:
     bool CheckOpen();
     void Fail(GraphError error) { error_ = static_cast<int>(error); }
     void ResetState();

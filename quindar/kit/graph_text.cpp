@@ -41,8 +41,8 @@ int SmallUnits(std::string_view text) {
     int units = 0;
     for (char c : text) {
         const fonts::StrokeGlyph* g = SmallGlyph(static_cast<uint8_t>(c));
-        units += g ? g->right - g->left : fonts::kSmallFontGlyphs[0].right -
-                                              fonts::kSmallFontGlyphs[0].left;
+        units += g ? g->right - g->left
+                   : fonts::kSmallFontGlyphs[0].right - fonts::kSmallFontGlyphs[0].left;
     }
     return units;
 }

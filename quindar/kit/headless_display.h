@@ -22,10 +22,9 @@
 namespace kit {
 
 class ScriptExhausted : public std::runtime_error {
-public:
+  public:
     ScriptExhausted()
-        : std::runtime_error(
-              "headless input script ran out while the program waited for input") {}
+        : std::runtime_error("headless input script ran out while the program waited for input") {}
 };
 
 // One speaker change: hz > 0 starts a tone, 0 silences it; at_ms is the
@@ -37,7 +36,7 @@ struct SoundCall {
 };
 
 class HeadlessDisplay : public Display {
-public:
+  public:
     static constexpr int kMaxEmptyPolls = 100000;
 
     HeadlessDisplay() = default;
@@ -77,7 +76,7 @@ public:
     // Virtual milliseconds spent in Delay.
     int64_t elapsed_ms() const { return elapsed_ms_; }
 
-private:
+  private:
     // An action when `action` is set, otherwise the event.
     struct Entry {
         InputEvent event;

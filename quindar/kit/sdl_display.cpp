@@ -40,17 +40,28 @@ struct Speaker {
 
 std::optional<uint8_t> ExtendedScan(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP: return scan::kUp;
-        case SDLK_DOWN: return scan::kDown;
-        case SDLK_LEFT: return scan::kLeft;
-        case SDLK_RIGHT: return scan::kRight;
-        case SDLK_HOME: return scan::kHome;
-        case SDLK_END: return scan::kEnd;
-        case SDLK_PAGEUP: return scan::kPageUp;
-        case SDLK_PAGEDOWN: return scan::kPageDown;
-        case SDLK_INSERT: return scan::kInsert;
-        case SDLK_DELETE: return scan::kDelete;
-        default: break;
+        case SDLK_UP:
+            return scan::kUp;
+        case SDLK_DOWN:
+            return scan::kDown;
+        case SDLK_LEFT:
+            return scan::kLeft;
+        case SDLK_RIGHT:
+            return scan::kRight;
+        case SDLK_HOME:
+            return scan::kHome;
+        case SDLK_END:
+            return scan::kEnd;
+        case SDLK_PAGEUP:
+            return scan::kPageUp;
+        case SDLK_PAGEDOWN:
+            return scan::kPageDown;
+        case SDLK_INSERT:
+            return scan::kInsert;
+        case SDLK_DELETE:
+            return scan::kDelete;
+        default:
+            break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<uint8_t>(scan::kF1 + (key - SDLK_F1));
     return std::nullopt;
@@ -59,11 +70,16 @@ std::optional<uint8_t> ExtendedScan(SDL_Keycode key) {
 std::optional<uint8_t> ControlCode(SDL_Keycode key, Uint16 mod) {
     switch (key) {
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return 13;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_TAB: return 9;
-        default: break;
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return 9;
+        default:
+            break;
     }
     if ((mod & KMOD_CTRL) && key >= SDLK_a && key <= SDLK_z) {
         return static_cast<uint8_t>(key - SDLK_a + 1);
@@ -136,10 +152,11 @@ struct SdlDisplay::State {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+                if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT)
+                    break;
                 if (!InFrame(e.button.x, e.button.y)) break;
-                MouseButton b = e.button.button == SDL_BUTTON_LEFT ? MouseButton::kLeft
-                                                                   : MouseButton::kRight;
+                MouseButton b =
+                    e.button.button == SDL_BUTTON_LEFT ? MouseButton::kLeft : MouseButton::kRight;
                 pending.push_back(e.type == SDL_MOUSEBUTTONDOWN
                                       ? InputEvent::Down(e.button.x, e.button.y, b)
                                       : InputEvent::Up(e.button.x, e.button.y, b));
@@ -192,8 +209,8 @@ bool SdlDisplay::Open(std::string& reason) {
     // Without a display SDL falls back to drivers that show nothing; accept
     // them only when asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
-    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 ||
-                                std::strcmp(driver, "dummy") == 0);
+    bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (!driver || (invisible && !(wanted && std::strcmp(wanted, driver) == 0))) {
         SDL_Quit();
         if (!has_display) {
@@ -217,9 +234,9 @@ bool SdlDisplay::Open(std::string& reason) {
     if (state->renderer) {
         SDL_RenderSetLogicalSize(state->renderer, kScreenWidth, kScreenHeight);
         SDL_RenderSetIntegerScale(state->renderer, SDL_TRUE);
-        state->texture = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                           kScreenHeight);
+        state->texture =
+            SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
     if (!state->texture) {
         reason = std::string("cannot open a window: ") + SDL_GetError();

@@ -20,7 +20,7 @@ struct SdlDisplayOptions {
 };
 
 class SdlDisplay : public Display {
-public:
+  public:
     explicit SdlDisplay(SdlDisplayOptions options = {});
     ~SdlDisplay() override;
     SdlDisplay(const SdlDisplay&) = delete;
@@ -38,7 +38,7 @@ public:
     // The scale the window was opened at (0 while closed).
     int scale() const;
 
-private:
+  private:
     struct State;
     SdlDisplayOptions options_;
     std::unique_ptr<State> state_;

@@ -60,9 +60,9 @@ bool UpdateRequested() {
     actual_path.replace_extension(".actual.png");
     std::optional<RgbImage> expected = ReadPng(golden_path, error);
     ::testing::AssertionResult result =
-        expected ? SameImage(*expected, actual)
-                 : ::testing::AssertionFailure()
-                       << error << " (run with UPDATE_GOLDEN=1 to create it)";
+        expected
+            ? SameImage(*expected, actual)
+            : ::testing::AssertionFailure() << error << " (run with UPDATE_GOLDEN=1 to create it)";
     if (!result) {
         std::string write_error;
         if (WritePng(actual_path.string(), actual, write_error)) {

@@ -14,7 +14,7 @@ namespace kit {
 using Point = std::pair<int, int>;
 
 class GraphTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         int driver = kVga;
         int mode = kVgaHi;

@@ -43,20 +43,20 @@ TEST_F(GraphTest, PrimitivesLightExactlyTheirPixels) {
          HLine(10, 20, 5)},
         {"line drawn right to left", [](Graph& g) { g.Line(20, 5, 10, 5); }, HLine(10, 20, 5)},
         {"vertical line", [](Graph& g) { g.Line(7, 30, 7, 33); }, VLine(7, 30, 33)},
-        {"diagonal line", [](Graph& g) { g.Line(0, 0, 3, 3); },
-         {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {"diagonal line", [](Graph& g) { g.Line(0, 0, 3, 3); }, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
         {"single point line", [](Graph& g) { g.Line(4, 4, 4, 4); }, {{4, 4}}},
         {"rectangle outline", [](Graph& g) { g.Rectangle(10, 20, 14, 23); },
          Join({HLine(10, 14, 20), HLine(10, 14, 23), VLine(10, 21, 22), VLine(14, 21, 22)})},
         {"rectangle with swapped corners", [](Graph& g) { g.Rectangle(14, 23, 10, 20); },
          Join({HLine(10, 14, 20), HLine(10, 14, 23), VLine(10, 21, 22), VLine(14, 21, 22)})},
-        {"bar fills corners and inside", [](Graph& g) { g.Bar(3, 4, 6, 8); },
-         Filled(3, 4, 6, 8)},
+        {"bar fills corners and inside", [](Graph& g) { g.Bar(3, 4, 6, 8); }, Filled(3, 4, 6, 8)},
         {"bar of one pixel", [](Graph& g) { g.Bar(9, 9, 9, 9); }, {{9, 9}}},
-        {"viewport-relative line", [](Graph& g) {
+        {"viewport-relative line",
+         [](Graph& g) {
              g.SetViewPort(100, 50, 200, 80, true);
              g.Line(0, 0, 2, 0);
-         }, HLine(100, 102, 50)},
+         },
+         HLine(100, 102, 50)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,24 +128,45 @@ struct ClipCase {
 TEST_F(GraphTest, EverythingIsClippedAtEachViewportEdge) {
     // Viewport (100, 100)-(199, 149); coordinates below are relative to it.
     const std::vector<ClipCase> cases = {
-        {"line across the left edge", [](Graph& g) { g.Line(-20, 10, 20, 10); }, {100, 110},
+        {"line across the left edge",
+         [](Graph& g) { g.Line(-20, 10, 20, 10); },
+         {100, 110},
          {99, 110}},
-        {"line across the right edge", [](Graph& g) { g.Line(80, 10, 150, 10); }, {199, 110},
+        {"line across the right edge",
+         [](Graph& g) { g.Line(80, 10, 150, 10); },
+         {199, 110},
          {200, 110}},
-        {"line across the top edge", [](Graph& g) { g.Line(10, -30, 10, 5); }, {110, 100},
+        {"line across the top edge",
+         [](Graph& g) { g.Line(10, -30, 10, 5); },
+         {110, 100},
          {110, 99}},
-        {"line across the bottom edge", [](Graph& g) { g.Line(10, 40, 10, 70); }, {110, 149},
+        {"line across the bottom edge",
+         [](Graph& g) { g.Line(10, 40, 10, 70); },
+         {110, 149},
          {110, 150}},
-        {"bar over all edges (left)", [](Graph& g) { g.Bar(-5, -5, 200, 200); }, {100, 120},
+        {"bar over all edges (left)",
+         [](Graph& g) { g.Bar(-5, -5, 200, 200); },
+         {100, 120},
          {99, 120}},
-        {"bar over all edges (bottom right)", [](Graph& g) { g.Bar(-5, -5, 200, 200); },
-         {199, 149}, {200, 150}},
-        {"rectangle larger than the viewport", [](Graph& g) { g.Rectangle(-1, 5, 100, 30); },
-         {199, 105}, {200, 105}},
-        {"ellipse over the top edge", [](Graph& g) { g.FillEllipse(50, 0, 10, 10); },
-         {150, 100}, {150, 99}},
-        {"pixel beyond the bottom", [](Graph& g) { g.PutPixel(0, 49, 5); g.PutPixel(0, 50, 5); },
-         {100, 149}, {100, 150}},
+        {"bar over all edges (bottom right)",
+         [](Graph& g) { g.Bar(-5, -5, 200, 200); },
+         {199, 149},
+         {200, 150}},
+        {"rectangle larger than the viewport",
+         [](Graph& g) { g.Rectangle(-1, 5, 100, 30); },
+         {199, 105},
+         {200, 105}},
+        {"ellipse over the top edge",
+         [](Graph& g) { g.FillEllipse(50, 0, 10, 10); },
+         {150, 100},
+         {150, 99}},
+        {"pixel beyond the bottom",
+         [](Graph& g) {
+             g.PutPixel(0, 49, 5);
+             g.PutPixel(0, 50, 5);
+         },
+         {100, 149},
+         {100, 150}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,11 +196,13 @@ TEST_F(GraphTest, XorDrawingTwiceRestoresTheFrame) {
         {"rectangle", [](Graph& g) { g.Rectangle(10, 10, 200, 150); }},
         {"one-pixel-high rectangle", [](Graph& g) { g.Rectangle(10, 10, 200, 10); }},
         {"one-pixel-wide rectangle", [](Graph& g) { g.Rectangle(10, 10, 10, 90); }},
-        {"thick line", [](Graph& g) {
+        {"thick line",
+         [](Graph& g) {
              g.SetLineStyle(kSolidLn, 0, kThickWidth);
              g.Line(20, 300, 400, 350);
          }},
-        {"clipped rectangle", [](Graph& g) {
+        {"clipped rectangle",
+         [](Graph& g) {
              g.SetViewPort(50, 50, 100, 100, true);
              g.Rectangle(-10, -10, 30, 30);
          }},

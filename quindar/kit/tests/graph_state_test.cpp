@@ -138,7 +138,7 @@ TEST(PaletteTest, EgaValuesToRgb) {
         Rgb rgb;
     };
     const std::vector<Case> cases = {
-        {0, {0, 0, 0}},          {1, {0, 0, 0xAA}},       {20, {0xAA, 0x55, 0}},
+        {0, {0, 0, 0}},          {1, {0, 0, 0xAA}},        {20, {0xAA, 0x55, 0}},
         {7, {0xAA, 0xAA, 0xAA}}, {56, {0x55, 0x55, 0x55}}, {61, {0xFF, 0x55, 0xFF}},
         {45, {0xFF, 0, 0xFF}},   {63, {0xFF, 0xFF, 0xFF}},
     };
@@ -178,8 +178,7 @@ TEST_F(GraphTest, SoundAndDelayReachTheDisplay) {
     g.Sound(100);
     g.Delay(2);
     g.NoSound();
-    EXPECT_EQ(display.sounds(),
-              (std::vector<SoundCall>{{500, 0}, {100, 2}, {0, 4}}));
+    EXPECT_EQ(display.sounds(), (std::vector<SoundCall>{{500, 0}, {100, 2}, {0, 4}}));
     g.SetPointerVisible(true);
     EXPECT_TRUE(display.pointer_visible());
 }

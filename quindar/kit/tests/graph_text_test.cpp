@@ -49,13 +49,21 @@ TEST_F(GraphTest, JustificationPlacesTextAroundThePoint) {
     // "HH" in the 8 x 8 font lights columns 0-6 of each cell and rows 0-6.
     const std::vector<JustifyCase> cases = {
         {"default left top", kDefaultFont, 1, kLeftText, kTopText, "HH", {100, 100, 114, 106}},
-        {"default left centre", kDefaultFont, 1, kLeftText, kCenterText, "HH",
-         {100, 96, 114, 102}},
-        {"default centre centre", kDefaultFont, 1, kCenterText, kCenterText, "HH",
+        {"default left centre", kDefaultFont, 1, kLeftText, kCenterText, "HH", {100, 96, 114, 102}},
+        {"default centre centre",
+         kDefaultFont,
+         1,
+         kCenterText,
+         kCenterText,
+         "HH",
          {92, 96, 106, 102}},
-        {"default right centre", kDefaultFont, 1, kRightText, kCenterText, "HH",
-         {85, 96, 99, 102}},
-        {"default size 2 centre", kDefaultFont, 2, kCenterText, kCenterText, "HH",
+        {"default right centre", kDefaultFont, 1, kRightText, kCenterText, "HH", {85, 96, 99, 102}},
+        {"default size 2 centre",
+         kDefaultFont,
+         2,
+         kCenterText,
+         kCenterText,
+         "HH",
          {84, 92, 113, 105}},
     };
     for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // PNG snapshots and the golden-image check.
+#include "kit/png.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "graph_fixture.h"
-#include "kit/png.h"
 #include "kit/testing/golden.h"
 
 namespace kit {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class PngTest : public GraphTest {
-protected:
+  protected:
     void SetUp() override {
         GraphTest::SetUp();
         dir = fs::temp_directory_path() /
@@ -67,7 +68,8 @@ TEST_F(PngTest, GoldenMismatchNamesTheFirstPixelAndSavesTheActualImage) {
     EXPECT_FALSE(result);
     EXPECT_EQ(std::string(result.message()),
               "2 pixels differ; the first at (17, 3): expected #000000, actual #FFFFFF; actual "
-              "image written to " + Path("card.actual.png"));
+              "image written to " +
+                  Path("card.actual.png"));
     EXPECT_TRUE(fs::exists(Path("card.actual.png")));
 }
 

@@ -1,8 +1,9 @@
 // The test card, compared exactly with its golden image. After an intended
 // change to the renderer, regenerate it with UPDATE_GOLDEN=1 and look at it.
+#include "test_card.h"
+
 #include "graph_fixture.h"
 #include "kit/testing/golden.h"
-#include "test_card.h"
 
 namespace kit {
 namespace {
