@@ -19,6 +19,18 @@ if(COMPANION_BUILD_TESTS)
     QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
   gtest_discover_tests(quindar_map_tests)
 
+  # The sample captures converted by the real converters, when they are built.
+  if(TARGET lattor AND TARGET harvex)
+    add_executable(quindar_sample_tests tests/sample_data_test.cpp)
+    target_link_libraries(quindar_sample_tests PRIVATE quindar_test_support GTest::gtest_main)
+    target_compile_definitions(quindar_sample_tests PRIVATE
+      QUINDAR_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+      QUINDAR_LATTOR="$<TARGET_FILE:lattor>"
+      QUINDAR_HARVEX="$<TARGET_FILE:harvex>")
+    add_dependencies(quindar_sample_tests lattor harvex)
+    gtest_discover_tests(quindar_sample_tests)
+  endif()
+
   # Renders a script headless into PNGs, and writes the test database; used
   # by the window test below.
   add_executable(quindar_script_tool tests/script_tool.cpp)
