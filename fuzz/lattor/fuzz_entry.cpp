@@ -17,8 +17,9 @@ namespace lattor::fuzz {
 
 namespace {
 
-// The runs work in one temporary directory, entered at the first run and
-// removed when the process ends.
+// The runs work in one temporary directory, made at the first run and
+// removed when the process ends; the caller's directory is restored after
+// each run (libFuzzer reads its corpus relative to it).
 void EnterWorkDir() {
     static std::filesystem::path dir = [] {
         char tmpl[] = "/tmp/lattor-fuzz-XXXXXX";
@@ -36,7 +37,13 @@ void EnterWorkDir() {
 
 }  // namespace
 
+struct BackToCallerDir {
+    std::filesystem::path dir = std::filesystem::current_path();
+    ~BackToCallerDir() { std::filesystem::current_path(dir); }
+};
+
 void RunOne(const uint8_t* data, std::size_t size) {
+    const BackToCallerDir back;
     EnterWorkDir();
     const bool colour = size > 0 && (data[0] & 1);
     {

@@ -125,9 +125,11 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
         std::vector<std::string> params;
         if (c.with_param) params.push_back("map.cap");
         EXPECT_EQ(RunLattor(con, params), c.end);
-        std::vector<std::string> expected = kBanner;
-        expected.insert(expected.end(), c.tail.begin(), c.tail.end());
-        EXPECT_EQ(con.headless().TranscriptLines(), expected);
+        // Compared as text: the line-feed-only capture's line holds line feeds.
+        std::string expected;
+        for (const auto& l : kBanner) expected += l + "\n";
+        for (const auto& l : c.tail) expected += l + "\n";
+        EXPECT_EQ(con.headless().Transcript(), expected);
         if (c.grid) {
             Cells cells;
             ASSERT_TRUE(GridCells(ReadBytes("Planets.pos"), cells));

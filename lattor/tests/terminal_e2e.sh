@@ -5,8 +5,8 @@
 # output to a pipe: plain lines only and no key wait.
 # Usage: terminal_e2e.sh LATTOR_BINARY SAMPLES_DIR
 set -euo pipefail
-bin="$1"
-samples="$2"
+bin="$(realpath "$1")"
+samples="$(realpath "$2")"
 capture="$samples/galaxy45.cap"
 
 work="$(mktemp -d /tmp/lattor-e2e-XXXXXX)"
