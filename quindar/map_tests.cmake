@@ -13,6 +13,7 @@ if(COMPANION_BUILD_TESTS)
   add_executable(quindar_map_tests
     tests/map_window_test.cpp
     tests/layout_test.cpp
+    tests/map_colours_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE

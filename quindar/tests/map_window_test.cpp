@@ -118,6 +118,8 @@ TEST_F(MapWindowRun, RunsFromStartToQuitWithTheClosingLines) {
     EXPECT_EQ(result_->exit_code, 0);
     EXPECT_NE(result_->output.find("Quindar 1.0\nEnded.....\n"), std::string::npos) << result_->output;
     EXPECT_EQ(result_->shots.size(), 17u);
+    // Every drawing showed the pointer again after hiding it.
+    for (const auto& [name, visible] : result_->pointer_visible) EXPECT_TRUE(visible) << name;
 }
 
 TEST_F(MapWindowRun, GoldenScreens) {

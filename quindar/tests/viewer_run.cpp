@@ -19,6 +19,7 @@ RunResult RunViewerScript(std::string_view script) {
     kit::HeadlessDisplay display;
     PushScript(display, steps, [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
         result.shots[name] = f;
+        result.pointer_visible[name] = display.pointer_visible();
         result.palette = p;
     });
     std::FILE* out = std::tmpfile();

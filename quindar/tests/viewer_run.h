@@ -14,6 +14,8 @@ struct RunResult {
     int exit_code = -1;
     std::string output;  // the text-screen lines
     std::map<std::string, kit::Frame> shots;
+    // Whether the pointer was visible at each shot (every hide was shown again).
+    std::map<std::string, bool> pointer_visible;
     kit::Palette palette{};
     bool script_ok = true;
     std::string error;  // a bad script, or the script running out
