@@ -5,15 +5,15 @@
 
 namespace quindar::testing {
 
-PixelSet TextPixels(const TextSpec& spec, int x, int y, std::string_view text) {
+PixelSet TextPixels(const TextSpec& style, int x, int y, std::string_view text) {
     kit::HeadlessDisplay display;
     kit::Graph g(display);
     int driver = kit::kVga;
     int mode = kit::kVgaHi;
     g.InitGraph(driver, mode, "");
-    g.SetViewPort(spec.view_x1, spec.view_y1, spec.view_x2, spec.view_y2, true);
-    g.SetTextStyle(spec.font, kit::kHorizDir, spec.size);
-    g.SetTextJustify(spec.horiz, kit::kCenterText);
+    g.SetViewPort(style.view_x1, style.view_y1, style.view_x2, style.view_y2, true);
+    g.SetTextStyle(style.font, kit::kHorizDir, style.size);
+    g.SetTextJustify(style.horiz, kit::kCenterText);
     g.SetColor(15);
     g.OutTextXY(x, y, text);
     return PixelsOfColour(g.frame(), 0, 0, 639, 479, 15);

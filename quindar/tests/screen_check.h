@@ -25,7 +25,7 @@ struct TextSpec {
 };
 
 // The screen pixels the text lights when drawn at (x, y) in the viewport.
-PixelSet TextPixels(const TextSpec& spec, int x, int y, std::string_view text);
+PixelSet TextPixels(const TextSpec& style, int x, int y, std::string_view text);
 
 // The pixels of colour `colour` within the rectangle.
 PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2, int colour);
