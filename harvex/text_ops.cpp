@@ -16,15 +16,6 @@ std::string BeforeFirst(std::string_view text, char x) {
     return std::string(text.substr(0, p));
 }
 
-std::string RemoveBlanks(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        if (ch != ' ') out.push_back(ch);
-    }
-    return out;
-}
-
 bool Convert(std::string_view text, int16_t& value) {
     value = 0;
     std::size_t i = 0;

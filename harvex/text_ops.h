@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "conkit/helpers.h"
+
 namespace harvex {
 
 // The characters of `line` from column `c`, at most `n` of them; empty when
@@ -16,8 +18,8 @@ std::string Slice(std::string_view line, int c, int n);
 // The part of `text` before the first `x`; empty when `text` holds no `x`.
 std::string BeforeFirst(std::string_view text, char x);
 
-// The text with every blank (32) deleted.
-std::string RemoveBlanks(std::string_view text);
+// The text with every blank (32) deleted: the console kit's operation.
+using conkit::RemoveBlanks;
 
 // Optional leading blanks, an optional sign, then one or more decimal digits
 // and nothing else. A value beyond the 16-bit range keeps its low 16 bits.
