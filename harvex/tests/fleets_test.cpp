@@ -16,11 +16,6 @@
 namespace harvex {
 namespace {
 
-using testing::At;
-using testing::Bytes;
-using testing::FileBytes;
-using testing::Session;
-
 const std::string kListHeader = "                Fleet Report (detailed)";
 const std::string kBaseHeader = "ID   Escort/Guard    Location   Destination        Mission";
 
@@ -55,14 +50,6 @@ ec::FleetRecord Fleet(const FleetFields& f) {
     r.target_y = f.target_y;
     r.time = f.time;
     return r;
-}
-
-std::vector<std::string> ProgressLines(Session& s, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& line : s.Lines()) {
-        if (line.starts_with(prefix)) out.push_back(line);
-    }
-    return out;
 }
 
 class FleetReports : public testing::TempDirTest {};
@@ -121,7 +108,7 @@ TEST_F(FleetReports, ThreeLineReports) {
         ScanCapture(s.state);
         ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
         EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{c.expected}));
-        EXPECT_EQ(ProgressLines(s, "Working on fleet"), std::vector<std::string>{c.progress});
+        EXPECT_EQ(LinesStartingWith(s, "Working on fleet"), std::vector<std::string>{c.progress});
         EXPECT_EQ(s.state.fleets_found, 1);
         EXPECT_EQ(s.state.fleets_updated, 1);
     }
@@ -215,13 +202,7 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 std::string BaseLine(const std::string& number, const std::string& escort, const std::string& pos,
                      const std::string& dest, const std::string& mission) {
-    std::string line;
-    At(line, 1, number);
-    At(line, 6, escort);
-    At(line, 22, pos);
-    At(line, 33, dest);
-    At(line, 52, mission);
-    return line;
+    return Line({{1, number}, {6, escort}, {22, pos}, {33, dest}, {52, mission}});
 }
 
 ec::StarbaseRecord Base(int16_t number, const std::string& escort, uint8_t x, uint8_t y, uint8_t dx,
@@ -335,7 +316,7 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
     EXPECT_EQ(FileBytes("StarBase.Dat"),
               Bytes(std::vector<ec::StarbaseRecord>{Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
                                                     Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
-    EXPECT_EQ(ProgressLines(s, "Working on"),
+    EXPECT_EQ(LinesStartingWith(s, "Working on"),
               (std::vector<std::string>{"Working on Starbase #1", "Working on Starbase #7"}));
     EXPECT_EQ(s.state.bases_found, 2);
 }

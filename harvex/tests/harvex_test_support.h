@@ -1,5 +1,6 @@
-// Shared test support: a fresh temporary working directory per test, and a
-// run state over a headless console in monochrome mode (no windows).
+// Shared test support: a fresh temporary working directory per test, a run
+// state over a headless console in monochrome mode (no windows), builders of
+// capture lines and records, and the merge tests' planets and cases.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conkit/headless.h"
@@ -90,4 +94,71 @@ inline std::string& At(std::string& line, int col, const std::string& text) {
     return line;
 }
 
+// A capture line built from (column, text) pairs, blanks between them.
+inline std::string Line(std::initializer_list<std::pair<int, std::string>> fields) {
+    std::string line;
+    for (const auto& [col, text] : fields) At(line, col, text);
+    return line;
+}
+
+// The console lines of a session that begin with `prefix`, in order.
+inline std::vector<std::string> LinesStartingWith(Session& s, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& line : s.Lines()) {
+        if (line.starts_with(prefix)) out.push_back(line);
+    }
+    return out;
+}
+
+// A planet database record for the merge tests; its armies tell the
+// coordinates apart in a byte comparison.
+inline ec::PlanetRecord PlanetAt(int x, int y, int own_flag, int owner, const std::string& name,
+                                 const std::string& status = "Active", int production = 0) {
+    ec::PlanetRecord p;
+    p.x = static_cast<uint8_t>(x);
+    p.y = static_cast<uint8_t>(y);
+    p.own_flag = static_cast<uint8_t>(own_flag);
+    p.owner = static_cast<uint8_t>(owner);
+    p.name.Set(name);
+    p.status.Set(status);
+    p.present_production = static_cast<uint8_t>(production);
+    p.armies = static_cast<int16_t>(x * 100 + y);
+    return p;
+}
+
+// The record as the merge leaves a lost planet: own_flag 0, owner 26, the
+// status length 0 and the rest of its slot as it was.
+inline ec::PlanetRecord Lost(ec::PlanetRecord p) {
+    p.own_flag = 0;
+    p.owner = ec::kOwnerLost;
+    p.status.slot[0] = 0;
+    return p;
+}
+
+// One merge case: the database before, the captured records, the database
+// after, and what the merge reports as lost (indexes or message lines).
+template <typename LostReport>
+struct MergeCase {
+    const char* name;
+    std::vector<ec::PlanetRecord> database;
+    std::vector<ec::PlanetRecord> captured;
+    std::vector<ec::PlanetRecord> expected;
+    LostReport lost;
+};
+
 }  // namespace harvex::testing
+
+// The tests use the helpers under their plain names.
+namespace harvex {
+using testing::At;
+using testing::Bytes;
+using testing::FileBytes;
+using testing::Line;
+using testing::LinesStartingWith;
+using testing::Lost;
+using testing::MergeCase;
+using testing::Pad;
+using testing::PlanetAt;
+using testing::Session;
+using testing::WriteBytes;
+}  // namespace harvex

@@ -15,31 +15,6 @@
 namespace harvex {
 namespace {
 
-using testing::Bytes;
-using testing::FileBytes;
-using testing::Session;
-using testing::WriteBytes;
-
-ec::PlanetRecord Planet(int x, int y, int own_flag, int owner, const std::string& name,
-                        const std::string& status = "Active") {
-    ec::PlanetRecord p;
-    p.x = static_cast<uint8_t>(x);
-    p.y = static_cast<uint8_t>(y);
-    p.own_flag = static_cast<uint8_t>(own_flag);
-    p.owner = static_cast<uint8_t>(owner);
-    p.name.Set(name);
-    p.status.Set(status);
-    p.armies = static_cast<int16_t>(x * 100 + y);
-    return p;
-}
-
-ec::PlanetRecord Lost(ec::PlanetRecord p) {
-    p.own_flag = 0;
-    p.owner = 26;
-    p.status.slot[0] = 0;
-    return p;
-}
-
 std::vector<std::string> DirectoryListing() {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
@@ -49,27 +24,21 @@ std::vector<std::string> DirectoryListing() {
 
 class MergeFiles : public testing::TempDirTest {};
 
-struct FileCase {
-    const char* name;
-    std::vector<ec::PlanetRecord> database;
-    std::vector<ec::PlanetRecord> captured;
-    std::vector<ec::PlanetRecord> expected;
-    std::vector<std::string> lost_lines;
-};
+using FileCase = MergeCase<std::vector<std::string>>;
 
 TEST_F(MergeFiles, FinalDatabaseAndMessages) {
-    const auto home = Planet(10, 10, 1, 0, "Home");
-    const auto home_now = Planet(10, 10, 1, 0, "Home", "Building");
-    const auto colony = Planet(11, 12, 1, 0, "Colony");
-    const auto fresh = Planet(30, 31, 1, 0, "Fresh");
-    const auto enemy = Planet(5, 6, 0, 7, "Enemy world", "seen in year 3");
-    const auto gone = Planet(20, 2, 0, 26, "Gone", "");
-    const auto back = Planet(20, 2, 1, 0, "Gone", "Retaken");
-    const auto twin_a = Planet(4, 4, 1, 0, "Twin A");
-    const auto twin_b = Planet(4, 4, 1, 0, "Twin B");
-    const auto twin_new = Planet(4, 4, 1, 0, "Twin now");
-    const auto rep_1 = Planet(8, 8, 1, 0, "First report");
-    const auto rep_2 = Planet(8, 8, 1, 0, "Second report");
+    const auto home = PlanetAt(10, 10, 1, 0, "Home");
+    const auto home_now = PlanetAt(10, 10, 1, 0, "Home", "Building");
+    const auto colony = PlanetAt(11, 12, 1, 0, "Colony");
+    const auto fresh = PlanetAt(30, 31, 1, 0, "Fresh");
+    const auto enemy = PlanetAt(5, 6, 0, 7, "Enemy world", "seen in year 3");
+    const auto gone = PlanetAt(20, 2, 0, 26, "Gone", "");
+    const auto back = PlanetAt(20, 2, 1, 0, "Gone", "Retaken");
+    const auto twin_a = PlanetAt(4, 4, 1, 0, "Twin A");
+    const auto twin_b = PlanetAt(4, 4, 1, 0, "Twin B");
+    const auto twin_new = PlanetAt(4, 4, 1, 0, "Twin now");
+    const auto rep_1 = PlanetAt(8, 8, 1, 0, "First report");
+    const auto rep_2 = PlanetAt(8, 8, 1, 0, "Second report");
 
     const FileCase cases[] = {
         {"update in place", {enemy, home}, {home_now}, {enemy, home_now}, {}},
@@ -95,15 +64,15 @@ TEST_F(MergeFiles, FinalDatabaseAndMessages) {
         EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Planets.dat"}) << tc.name;
         EXPECT_EQ(FileBytes("Planets.dat"), Bytes(tc.expected)) << tc.name;
         std::vector<std::string> lines = {"Updating file........", "Serching Captured Planets..."};
-        lines.insert(lines.end(), tc.lost_lines.begin(), tc.lost_lines.end());
+        lines.insert(lines.end(), tc.lost.begin(), tc.lost.end());
         lines.push_back("Harvex. Complete.");
         EXPECT_EQ(s.Lines(), lines) << tc.name;
     }
 }
 
 TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
-    const auto home = Planet(10, 10, 1, 0, "Home");
-    const auto fresh = Planet(30, 31, 1, 0, "Fresh");
+    const auto home = PlanetAt(10, 10, 1, 0, "Home");
+    const auto fresh = PlanetAt(30, 31, 1, 0, "Fresh");
     std::vector<uint8_t> damaged = Bytes(std::vector<ec::PlanetRecord>{home});
     damaged.insert(damaged.end(), {9, 9, 9});
 
@@ -143,9 +112,9 @@ public:
 };
 
 TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
-    WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{Planet(1, 1, 1, 0, "Old")}));
+    WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(1, 1, 1, 0, "Old")}));
     WriteBytes("Planets.Dat",
-               Bytes(std::vector<ec::PlanetRecord>{Planet(2, 2, 1, 0, "Alpha"), Planet(3, 3, 1, 0, "Beta")}));
+               Bytes(std::vector<ec::PlanetRecord>{PlanetAt(2, 2, 1, 0, "Alpha"), PlanetAt(3, 3, 1, 0, "Beta")}));
     auto backend = std::make_unique<RecordingBackend>();
     RecordingBackend* recorder = backend.get();
     conkit::Console con(std::move(backend));  // colour mode

@@ -4,53 +4,28 @@
 #include <vector>
 
 #include "harvex/merge.h"
+#include "harvex_test_support.h"
 
 namespace harvex {
 namespace {
 
-ec::PlanetRecord Planet(int x, int y, int own_flag, int owner, const std::string& name,
-                        const std::string& status = "ok", int production = 0) {
-    ec::PlanetRecord p;
-    p.x = static_cast<uint8_t>(x);
-    p.y = static_cast<uint8_t>(y);
-    p.own_flag = static_cast<uint8_t>(own_flag);
-    p.owner = static_cast<uint8_t>(owner);
-    p.name.Set(name);
-    p.status.Set(status);
-    p.present_production = static_cast<uint8_t>(production);
-    return p;
-}
-
-ec::PlanetRecord Lost(ec::PlanetRecord p) {
-    p.own_flag = 0;
-    p.owner = ec::kOwnerLost;
-    p.status.slot[0] = 0;
-    return p;
-}
-
-struct MergeCase {
-    const char* name;
-    std::vector<ec::PlanetRecord> database;
-    std::vector<ec::PlanetRecord> captured;
-    std::vector<ec::PlanetRecord> expected;
-    std::vector<std::size_t> lost;
-};
+using LostIndexes = std::vector<std::size_t>;
 
 TEST(MergePlanets, AppliesCapturedRecordsByCoordinates) {
-    const auto mine = Planet(1, 1, 1, 0, "Home", "Prod", 50);
-    const auto mine_new = Planet(1, 1, 1, 0, "Home", "Now", 60);
-    const auto enemy = Planet(9, 9, 0, 5, "Enemy", "seen");
-    const auto other = Planet(2, 2, 1, 0, "Colony");
-    const auto lost_before = Planet(3, 3, 0, 26, "Gone", "");
-    const auto regained = Planet(3, 3, 1, 0, "Gone", "Back", 10);
-    const auto dup_a = Planet(4, 4, 1, 0, "First");
-    const auto dup_b = Planet(4, 4, 1, 0, "Second");
-    const auto cap_one = Planet(5, 5, 1, 0, "One", "a", 1);
-    const auto cap_two = Planet(5, 5, 1, 0, "Two", "b", 2);
-    const auto dup_lost_a = Planet(6, 6, 1, 0, "LostA");
-    const auto dup_lost_b = Planet(6, 6, 1, 0, "LostB");
+    const auto mine = PlanetAt(1, 1, 1, 0, "Home", "Prod", 50);
+    const auto mine_new = PlanetAt(1, 1, 1, 0, "Home", "Now", 60);
+    const auto enemy = PlanetAt(9, 9, 0, 5, "Enemy", "seen");
+    const auto other = PlanetAt(2, 2, 1, 0, "Colony");
+    const auto lost_before = PlanetAt(3, 3, 0, 26, "Gone", "");
+    const auto regained = PlanetAt(3, 3, 1, 0, "Gone", "Back", 10);
+    const auto dup_a = PlanetAt(4, 4, 1, 0, "First");
+    const auto dup_b = PlanetAt(4, 4, 1, 0, "Second");
+    const auto cap_one = PlanetAt(5, 5, 1, 0, "One", "a", 1);
+    const auto cap_two = PlanetAt(5, 5, 1, 0, "Two", "b", 2);
+    const auto dup_lost_a = PlanetAt(6, 6, 1, 0, "LostA");
+    const auto dup_lost_b = PlanetAt(6, 6, 1, 0, "LostB");
 
-    const MergeCase cases[] = {
+    const MergeCase<LostIndexes> cases[] = {
         {"update in place", {enemy, mine}, {mine_new}, {enemy, mine_new}, {}},
         {"append a new planet", {enemy}, {other}, {enemy, other}, {}},
         {"lost planet marked", {mine, enemy}, {other}, {Lost(mine), enemy, other}, {0}},
@@ -59,8 +34,8 @@ TEST(MergePlanets, AppliesCapturedRecordsByCoordinates) {
         {"earlier lost planet captured again", {lost_before}, {regained}, {regained}, {}},
         {"enemy planet left untouched", {enemy}, {}, {enemy}, {}},
         {"duplicate coordinates in the database: first replaced, second kept",
-         {dup_a, dup_b}, {Planet(4, 4, 1, 0, "Fresh")},
-         {Planet(4, 4, 1, 0, "Fresh"), dup_b}, {}},
+         {dup_a, dup_b}, {PlanetAt(4, 4, 1, 0, "Fresh")},
+         {PlanetAt(4, 4, 1, 0, "Fresh"), dup_b}, {}},
         {"duplicate coordinates in the database, both lost", {dup_lost_a, dup_lost_b}, {},
          {Lost(dup_lost_a), Lost(dup_lost_b)}, {0, 1}},
         {"duplicate coordinates in the capture: the later one wins", {enemy},
@@ -76,7 +51,7 @@ TEST(MergePlanets, AppliesCapturedRecordsByCoordinates) {
 }
 
 TEST(MergePlanets, LostMarkingEmptiesOnlyTheStatusLength) {
-    std::vector<ec::PlanetRecord> db = {Planet(7, 8, 1, 0, "Far", "Active")};
+    std::vector<ec::PlanetRecord> db = {PlanetAt(7, 8, 1, 0, "Far", "Active")};
     db[0].info_date.Set("3012");
     db[0].armies = 12;
     MergePlanets({}, db);

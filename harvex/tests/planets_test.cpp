@@ -13,11 +13,6 @@
 namespace harvex {
 namespace {
 
-using testing::At;
-using testing::Bytes;
-using testing::FileBytes;
-using testing::Session;
-
 const std::string kRule(40, '-');
 
 // An empty empire list and profile, so that the planet list header counts.
@@ -27,12 +22,6 @@ std::vector<std::string> WithPreamble(const std::vector<std::string>& report_lin
                                       "Listing planets by current production:"};
     lines.insert(lines.end(), report_lines.begin(), report_lines.end());
     return lines;
-}
-
-std::string Line(std::initializer_list<std::pair<int, std::string>> fields) {
-    std::string line;
-    for (const auto& [col, text] : fields) At(line, col, text);
-    return line;
 }
 
 // Names fill their 20 columns with blanks, as the record keeps them.
@@ -207,14 +196,42 @@ TEST_F(PlanetReports, CompleteReportBytes) {
 TEST_F(PlanetReports, ProgressLineNamesThePlanet) {
     Session s;
     Scan(s, {NameLine("Mirecastle", "200"), "Status: x", NameLine("K\x91thra", "  1"), "Status: y"});
-    const std::vector<std::string> lines = s.Lines();
     const std::vector<std::string> expected = {"Working on " + P("Mirecastle") + " .....",
                                                "Working on " + P("K\x91thra") + " ....."};
-    std::vector<std::string> progress;
-    for (const std::string& line : lines) {
-        if (line.starts_with("Working on")) progress.push_back(line);
+    EXPECT_EQ(LinesStartingWith(s, "Working on"), expected);
+}
+
+struct HeaderCase {
+    const char* name;
+    std::vector<std::string> lines;  // after the empire list and the profile
+    std::size_t records;
+};
+
+// The first report is read only after the listing header; a "Planet Name"
+// line before it starts nothing.
+TEST_F(PlanetReports, FirstReportOnlyAfterTheListingHeader) {
+    const std::vector<std::string> report = {NameLine("Early", "  7"), "Status: early"};
+    const std::string listing = "Listing planets by current production:";
+    const HeaderCase cases[] = {
+        {"a report before the listing header is ignored", report, 0},
+        {"a report before the listing header, then the header and a report",
+         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"}, 1},
+        {"a report after the listing header", {listing, report[0], report[1]}, 1},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = WithPreamble({});
+        lines.pop_back();  // the listing header
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        Session s;
+        s.Capture(lines);
+        ASSERT_EQ(s.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
+        ScanCapture(s.state);
+        ASSERT_EQ(s.state.new_planets.Close(), ec::IoError::kNone);
+        EXPECT_EQ(FileBytes("Planets.Dat").size(), c.records * ec::PlanetRecord::kSize);
+        EXPECT_EQ(s.state.planets_started, c.records > 0);
+        EXPECT_EQ(LinesStartingWith(s, "Working on").size(), c.records);
     }
-    EXPECT_EQ(progress, expected);
 }
 
 // Scans the capture and ends the process: with code 4 when the scan

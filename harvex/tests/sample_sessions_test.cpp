@@ -21,8 +21,6 @@ namespace harvex {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FileBytes;
-using testing::Pad;
 
 // ---- what the captures hold ----
 

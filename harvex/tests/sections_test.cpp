@@ -13,24 +13,13 @@
 namespace harvex {
 namespace {
 
-using testing::At;
-using testing::Bytes;
-using testing::FileBytes;
-using testing::Session;
-
 const std::string kRule(60, '-');
 const std::string kBoxRule(60, static_cast<char>(196));
 const std::string kHeader = "Empire Name              ID     Planets     Production     Status";
 
 std::string EmpireLine(const std::string& name, const std::string& id, const std::string& planets,
                        const std::string& production, const std::string& status) {
-    std::string line;
-    At(line, 1, name);
-    At(line, 25, id);
-    At(line, 37, planets);
-    At(line, 54, production);
-    At(line, 73, status);
-    return line;
+    return Line({{1, name}, {25, id}, {37, planets}, {54, production}, {73, status}});
 }
 
 ec::EmpireRecord Empire(const std::string& name, const std::string& id, const std::string& planets,
@@ -43,8 +32,6 @@ ec::EmpireRecord Empire(const std::string& name, const std::string& id, const st
     e.status.Set(status);
     return e;
 }
-
-std::string Padded(std::string s, std::size_t n) { return testing::Pad(std::move(s), n); }
 
 std::string Right(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
 
@@ -65,7 +52,7 @@ TEST_F(Sections, EmpireListRecordsInTableOrder) {
         const std::string planets = Right(std::to_string(i), 3);
         const std::string production = Right(std::to_string(100 * i), 6);
         twelve.push_back(EmpireLine(n, id, planets, production, "ENEMY"));
-        twelve_records.push_back(Empire(Padded(n, 24), id, planets, production, "ENEMY"));
+        twelve_records.push_back(Empire(Pad(n, 24), id, planets, production, "ENEMY"));
         if (i == 8) twelve.push_back("<-More?->");
     }
     twelve.push_back(kRule);
@@ -78,17 +65,17 @@ TEST_F(Sections, EmpireListRecordsInTableOrder) {
         {"twelve empires with a page prompt after the eighth", twelve, twelve_records},
         {"a blank line gives an empty record",
          {kHeader, kRule, full, "", mine, kRule},
-         {Empire(Padded("The Old Guard", 24), "AB", " 12", "  1500", "Neutral"), Empire("", "", "", "", ""),
-          Empire(Padded("Home Empire", 24), "CD", "  3", "   120", "  *")}},
+         {Empire(Pad("The Old Guard", 24), "AB", " 12", "  1500", "Neutral"), Empire("", "", "", "", ""),
+          Empire(Pad("Home Empire", 24), "CD", "  3", "   120", "  *")}},
         {"box-drawing rule lines",
          {kHeader, kBoxRule, full, kBoxRule},
-         {Empire(Padded("The Old Guard", 24), "AB", " 12", "  1500", "Neutral")}},
+         {Empire(Pad("The Old Guard", 24), "AB", " 12", "  1500", "Neutral")}},
         {"a short line gives shorter slices",
          {kHeader, kRule, short_line, kRule},
          {Empire("Tiny Empire", "", "", "", "")}},
         {"a status wider than seven columns is cut",
          {kHeader, kRule, EmpireLine("Wide", "EF", "  1", "     9", "Neutral!!"), kRule},
-         {Empire(Padded("Wide", 24), "EF", "  1", "     9", "Neutral")}},
+         {Empire(Pad("Wide", 24), "EF", "  1", "     9", "Neutral")}},
         {"an empty table", {kHeader, kRule, kRule}, {}},
     };
     for (const auto& tc : cases) {
