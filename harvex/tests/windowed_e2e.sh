@@ -5,24 +5,15 @@
 # same restore.
 # Usage: windowed_e2e.sh HARVEX_BINARY
 set -euo pipefail
+source "$(dirname "$0")/../../tests/lib/tmux.sh"
 source "$(dirname "$0")/e2e_lib.sh"
-trap 'tm kill-server 2>/dev/null || true; sleep 0.2; [ -n "${KEEP:-}" ] || rm -rf "$WORK" 2>/dev/null || { sleep 1; rm -rf "$WORK"; }' EXIT
 
-sock="harvex-e2e-$$-$RANDOM"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-pane() { tm capture-pane -p -t e2e; }
+pane() { tmux_pane; }
 die() {
     fail "$*"
     echo "--- pane ---" >&2
     pane >&2 || true
     exit 1
-}
-wait_for() {
-    for _ in $(seq 150); do
-        if eval "$1"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
 }
 
 RULE="$(printf '%060d' 0 | tr 0 -)"
@@ -39,12 +30,10 @@ capture session.cap "${lines[@]}"
 capture bad.cap "      Empire Name: Zed League" "no rule here"
 planet_record 3 3 1 0 "Old Colony" "Prod" >Planets.dat
 
-tm new-session -d -s e2e -x 80 -y 25 -c "$PWD" "env -i PATH=/usr/bin:/bin TERM=screen HOME=$PWD bash --norc --noprofile"
-tm set-option -t e2e status off >/dev/null
-wait_for '[ "$(tm display -p -t e2e "#{pane_width}x#{pane_height}")" = 80x25 ]' || die "pane is not 80 x 25"
+tmux_start 80 25 "$PWD" || die "pane is not 80 x 25"
 
-tm send-keys -t e2e "clear && echo BEFORE-RUN && stty -g > stty.before && '$HARVEX' session.cap; echo \$? > rc.txt; stty -g > stty.after" Enter
-wait_for 'pane | grep -q "Bases Found"' || die "no summary window"
+tmux_run BEFORE-RUN "'$HARVEX' session.cap"
+tmux_wait_text "Bases Found" || die "no summary window"
 sleep 0.3
 screen="$(pane)"
 grep -q "Harvex v.1.00 Harvex v.1.00 Harvex v.1.00" <<<"$screen" || die "no banner background"
@@ -61,35 +50,30 @@ grep -q "^.\{20\}Searching planets data" <<<"$screen" || die "main window text"
 # The planets window, still open under the summary, is covered by it.
 # "Press Any Key" went into the planets window, now under the summary.
 sleep 0.5
-[ ! -e rc.txt ] || die "ended without waiting for a key"
+! tmux_exited || die "ended without waiting for a key"
 
-tm send-keys -t e2e x
-wait_for '[ -s stty.after ]' || die "no end after the key"
-[ "$(cat rc.txt)" = 0 ] || die "exit status $(cat rc.txt)"
-cmp -s stty.before stty.after || die "terminal settings not restored"
+tmux_keys x
+rc="$(tmux_wait_exit)" || die "no end after the key"
+[ "$rc" = 0 ] || die "exit status $rc"
+why="$(tmux_restored)" || die "$why"
 sleep 0.3
 after="$(pane)"
 grep -q "Harvex v.1.00 Harvex v.1.00" <<<"$after" && die "banner still on the screen"
 grep -q "BEFORE-RUN" <<<"$after" || die "the screen before the run is not back"
-[ "$(tm display -p -t e2e '#{alternate_on}')" = 0 ] || die "alternate screen left on"
-[ "$(tm display -p -t e2e '#{cursor_flag}')" = 1 ] || die "cursor left hidden"
 expect_planets_file="$(planet_coords Planets.dat | tr '\n' ' ')"
 [ "$expect_planets_file" = "3,3 10,10 40,41 " ] || die "Planets.dat holds $expect_planets_file"
 
 CASE="windowed capture error"
-rm -f rc.txt stty.after
-tm send-keys -t e2e "clear && echo BEFORE-ERROR && '$HARVEX' bad.cap; echo \$? > rc.txt; stty -g > stty.after" Enter
-wait_for 'pane | grep -q "Error encountered in capture file."' || die "no error line"
+tmux_run BEFORE-ERROR "'$HARVEX' bad.cap"
+tmux_wait_text "Error encountered in capture file." || die "no error line"
 sleep 0.5
 grep -q "^.\{20\}Error encountered in capture file." <<<"$(pane)" || die "error line not in the main window"
-[ ! -e rc.txt ] || die "ended without waiting for a key"
-tm send-keys -t e2e x
-wait_for '[ -s stty.after ]' || die "no end after the key"
-[ "$(cat rc.txt)" = 0 ] || die "exit status $(cat rc.txt)"
-cmp -s stty.before stty.after || die "terminal settings not restored"
+! tmux_exited || die "ended without waiting for a key"
+tmux_keys x
+rc="$(tmux_wait_exit)" || die "no end after the key"
+[ "$rc" = 0 ] || die "exit status $rc"
+why="$(tmux_restored)" || die "$why"
 sleep 0.3
-[ "$(tm display -p -t e2e '#{alternate_on}')" = 0 ] || die "alternate screen left on"
-[ "$(tm display -p -t e2e '#{cursor_flag}')" = 1 ] || die "cursor left hidden"
 grep -q "BEFORE-ERROR" <<<"$(pane)" || die "the screen before the run is not back"
 [ "$(planet_coords Planets.dat | tr '\n' ' ')" = "3,3 10,10 40,41 " ] || die "database not put back"
 

@@ -14,13 +14,7 @@
 namespace lattor {
 namespace {
 
-using ec::testing::ReadBytes;
-using ec::testing::TempDir;
-using ec::testing::WriteBytes;
-using testing::Cells;
-using testing::GridCells;
-using testing::SamplePath;
-using testing::SamplePositions;
+using namespace testing;
 
 struct Result {
     int exit_code = -1;

@@ -18,16 +18,7 @@ namespace {
 
 using conkit::HeadlessConsole;
 using conkit::HeadlessOptions;
-using ec::testing::ReadBytes;
-using ec::testing::TempDir;
-using ec::testing::WriteBytes;
-using testing::CaptureBytes;
-using testing::Cells;
-using testing::GridCells;
-using testing::kHeader;
-using testing::RowLine;
-using testing::SamplePath;
-using testing::SamplePositions;
+using namespace testing;
 
 const std::vector<std::string> kBanner = {std::string(kBannerLine), std::string(kMakerLine)};
 

@@ -15,6 +15,12 @@
 
 namespace lattor::testing {
 
+// The temporary folder and file helpers of the common tests; a test file
+// takes every helper of this header with `using namespace testing;`.
+using ec::testing::ReadBytes;
+using ec::testing::TempDir;
+using ec::testing::WriteBytes;
+
 using Cells = std::set<std::pair<int, int>>;
 
 inline std::string SamplePath(const std::string& file) {
