@@ -22,6 +22,12 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Creating a file fails with ENOENT only when a folder of its path is
+// missing, which DOS reports as "path not found" (3), not as error 2.
+IoError CreateErrorFromErrno(int err) {
+    return err == ENOENT ? IoError::kPathNotFound : IoErrorFromErrno(err, IoError::kPathNotFound);
+}
+
 bool PathExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
@@ -113,7 +119,7 @@ IoError RecordFile::Create(std::string_view name) {
     if (file_ != nullptr) Close();
     name_ = ResolveName(name);
     file_ = std::fopen(name_.c_str(), "w+b");
-    if (file_ == nullptr) return IoErrorFromErrno(errno, IoError::kPathNotFound);
+    if (file_ == nullptr) return CreateErrorFromErrno(errno);
     position_ = 0;
     return IoError::kNone;
 }
@@ -193,8 +199,9 @@ IoError CopyFileBlocks(std::string_view from, std::string_view to, std::size_t b
     const std::string dst = ResolveName(to);
     std::FILE* out = std::fopen(dst.c_str(), "wb");
     if (out == nullptr) {
+        const int err = errno;
         std::fclose(in);
-        return IoErrorFromErrno(errno, IoError::kPathNotFound);
+        return CreateErrorFromErrno(err);
     }
     std::vector<uint8_t> block(block_size);
     IoError err = IoError::kNone;

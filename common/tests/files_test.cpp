@@ -111,7 +111,8 @@ TEST(RecordFiles, OpenFailuresGiveDosErrorCodes) {
     TempDir dir;
     RecordFile f(47);
     EXPECT_EQ(f.Open("Imperi.Dat"), IoError::kFileNotFound);
-    EXPECT_EQ(f.Create("nofolder/Imperi.Dat"), IoError::kFileNotFound);
+    // A missing folder is "path not found" (3) on creation, as on DOS.
+    EXPECT_EQ(f.Create("nofolder/Imperi.Dat"), IoError::kPathNotFound);
     std::filesystem::create_directory("Imperi.Dat");
     EXPECT_EQ(f.Open("Imperi.Dat"), IoError::kAccessDenied);
     std::vector<EmpireRecord> none;
@@ -131,6 +132,7 @@ TEST(FileCopy, CopiesInBlocksByteForByte) {
     EXPECT_EQ(CopyFileBlocks("Empty.Dat", "Empty.Bak", 2048), IoError::kNone);
     EXPECT_TRUE(ReadBytes("Empty.Bak").empty());
     EXPECT_EQ(CopyFileBlocks("absent", "x", 2048), IoError::kFileNotFound);
+    EXPECT_EQ(CopyFileBlocks("Empty.Dat", "nofolder/Empty.Bak", 2048), IoError::kPathNotFound);
 }
 
 // Runs `body` in a child process with its standard output caught; gives
