@@ -1,8 +1,12 @@
 // Which button a click hits, in the order the loops test them.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "kit/headless_display.h"
 #include "quindar/layout.h"
 #include "quindar/loops.h"
+#include "quindar/startup.h"
 
 namespace quindar {
 namespace {
@@ -67,6 +71,21 @@ TEST(CursorCell, PointerToCell) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
         EXPECT_EQ(CellUnderPointer(c.x, c.y), c.cell);
     }
+}
+
+// The main menu asks only about the left button: a right press there stays
+// counted for the next question about the right button or either.
+TEST(MainMenuLoop, ARightClickIsNotUsedUp) {
+    kit::HeadlessDisplay display;
+    Viewer v(display);
+    ASSERT_TRUE(v.mouse.Start());
+    std::string message;
+    ASSERT_EQ(StartGraphics(v, message), 0) << message;
+    display.PushClick(300, 200, kit::MouseButton::kRight);
+    display.PushClick(40, 365);  // Quit
+    RunMainMenu(v);
+    EXPECT_TRUE(v.mouse.ButtonPressed(kit::Button::kEither));
+    EXPECT_FALSE(v.mouse.ButtonPressed(kit::Button::kRight));
 }
 
 }  // namespace

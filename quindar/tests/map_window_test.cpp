@@ -71,6 +71,13 @@ click 40 165
 shot map_off_again
 click 40 115
 shot main_again
+click 40 165
+click 40 165
+click 40 115
+shot main_after_ships
+click 40 165
+shot map_on_reentered
+click 40 115
 click 40 365
 )";
 
@@ -117,7 +124,7 @@ TEST_F(MapWindowRun, RunsFromStartToQuitWithTheClosingLines) {
     ASSERT_TRUE(result_->script_ok) << result_->error;
     EXPECT_EQ(result_->exit_code, 0);
     EXPECT_NE(result_->output.find("Quindar 1.0\nEnded.....\n"), std::string::npos) << result_->output;
-    EXPECT_EQ(result_->shots.size(), 17u);
+    EXPECT_EQ(result_->shots.size(), 19u);
     // Every drawing showed the pointer again after hiding it.
     for (const auto& [name, visible] : result_->pointer_visible) EXPECT_TRUE(visible) << name;
 }
@@ -325,6 +332,13 @@ TEST_F(MapWindowRun, LeavingTheMapWindowRestoresTheMainScreen) {
     // Only the planet whose record lies outside the grid keeps its colour.
     const Area a = AroundCell(kNotInGrid);
     EXPECT_TRUE(SameOutside(Shot("main_again"), Shot("start"), a.x1, a.y1, a.x2, a.y2));
+    // Left with the ships switch on, the grid is drawn anew: no fleets and no
+    // owner colours stay behind.
+    EXPECT_TRUE(Shot("main_after_ships") == Shot("start"));
+}
+
+TEST_F(MapWindowRun, TheShipsSwitchKeepsItsValueForTheNextVisit) {
+    EXPECT_TRUE(Shot("map_on_reentered") == Shot("map_on"));
 }
 
 struct InfoLine {
