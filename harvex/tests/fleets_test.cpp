@@ -114,14 +114,6 @@ TEST_F(FleetReports, ThreeLineReports) {
     }
 }
 
-// Scans the capture and ends the process: 4 when the scan returned.
-[[noreturn]] void ScanAndExit(const std::vector<std::string>& lines) {
-    Session s;
-    s.Capture(lines);
-    ScanCapture(s.state);
-    std::exit(4);
-}
-
 struct FleetStopCase {
     const char* name;
     std::vector<std::string> report;

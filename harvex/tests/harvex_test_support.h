@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 
 #include "conkit/headless.h"
 #include "harvex/run_state.h"
+#include "harvex/scanner.h"
 
 namespace harvex::testing {
 
@@ -110,6 +112,17 @@ inline std::vector<std::string> LinesStartingWith(Session& s, const std::string&
     return out;
 }
 
+// Scans the capture with a fresh Planets.Dat open for the planet reports and
+// ends the process: with code 4 when the scan returned, 3 when Planets.Dat
+// could not be created, else with the code a stop gave (for death tests).
+[[noreturn]] inline void ScanAndExit(const std::vector<std::string>& lines) {
+    Session s;
+    s.Capture(lines);
+    if (s.state.new_planets.Create("Planets.Dat") != ec::IoError::kNone) std::exit(3);
+    ScanCapture(s.state);
+    std::exit(4);
+}
+
 // A planet database record for the merge tests; its armies tell the
 // coordinates apart in a byte comparison.
 inline ec::PlanetRecord PlanetAt(int x, int y, int own_flag, int owner, const std::string& name,
@@ -159,6 +172,7 @@ using testing::Lost;
 using testing::MergeCase;
 using testing::Pad;
 using testing::PlanetAt;
+using testing::ScanAndExit;
 using testing::Session;
 using testing::WriteBytes;
 }  // namespace harvex

@@ -234,16 +234,6 @@ TEST_F(PlanetReports, FirstReportOnlyAfterTheListingHeader) {
     }
 }
 
-// Scans the capture and ends the process: with code 4 when the scan
-// returned, else with the code the stop gave.
-[[noreturn]] void ScanAndExit(const std::vector<std::string>& lines) {
-    Session s;
-    s.Capture(WithPreamble(lines));
-    if (s.state.new_planets.Create("Planets.Dat") != ec::IoError::kNone) std::exit(3);
-    ScanCapture(s.state);
-    std::exit(4);
-}
-
 struct StopCase {
     const char* name;
     std::vector<std::string> lines;
@@ -266,7 +256,7 @@ TEST_F(PlanetReports, BrokenLinesStopTheRun) {
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(ScanAndExit(c.lines), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(ScanAndExit(WithPreamble(c.lines)), ::testing::ExitedWithCode(0), "");
         EXPECT_EQ(FileBytes("Planets.Dat").size(), c.records_kept * ec::PlanetRecord::kSize);
     }
 }
