@@ -22,8 +22,7 @@ void ShowTitleScreen(Lattor& app) {
     conkit::InitWindows(app.windows, con);
     conkit::FillBanner(con, kBannerText, 12, 4);
     conkit::SetWindowColors(app.windows, con, 15, 2, 7, 14, 2, 8);
-    if (conkit::OpenWindow(app.windows, con, 20, 5, 60, 17,
-kWindowStyle, "") ==
+    if (conkit::OpenWindow(app.windows, con, 20, 5, 60, 17, kWindowStyle, "") ==
         conkit::OpenResult::kOpened)
         con.ClrScr();
     conkit::WriteStatusLine(app.windows, con, conkit::CenterText(kCreditLine), 14, 4, false);

@@ -79,6 +79,7 @@ void RunOne(const uint8_t* data, std::size_t size) {
     } else {
         Broken("run ended neither with Ok. nor error!");
     }
+    if (std::filesystem::exists(kPositionTempName)) Broken("temporary grid file left behind");
 }
 
 }  // namespace lattor::fuzz
