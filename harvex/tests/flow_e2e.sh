@@ -35,6 +35,12 @@ rc=0; "$HARVEX" GAME1 </dev/null >out 2>&1 || rc=$?
 expect_output out "Searching GAME1.CAP" "$MAKER" "$PROGRAM" "File not found."
 [ "$(ls -A | sort | tr '\n' ' ')" = "Planets.dat out " ] || fail "files touched: $(ls -A)"
 
+new_case "a name typed at the prompt gets the default extension"
+rc=0; printf 'GAME1\n' | "$HARVEX" >out 2>&1 || rc=$?
+[ "$rc" -eq 1 ] || fail "exit code $rc"
+out_lines out | grep -qF "Searching GAME1.CAP" || fail "no search line: $(out_lines out)"
+[ "$(out_lines out | tail -n 1)" = "File not found." ] || fail "last line: $(out_lines out | tail -n 1)"
+
 new_case "a name with a dot is used unchanged"
 rc=0; "$HARVEX" game1.txt </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 1 ] || fail "exit code $rc"
