@@ -28,8 +28,6 @@ void PutMark(kit::Graph& g, int x, int y, int colour) {
     g.OutTextXY(CellCentreX(x), CellCentreY(y), kPlanetGlyph);
 }
 
-bool ValidCell(int x, int y) { return x >= 1 && x <= 45 && y >= 1 && y <= 45; }
-
 // Reads record `index` (from 0) of an open file into the buffer.
 template <typename T>
 const T& ReadRecord(ec::RecordFile& file, long index, T& buffer) {
@@ -152,7 +150,7 @@ void DrawFleetsAndStarbases(Viewer& v) {
         if (entry.x == 0) break;
         if (entry.kind == 1) {
             const ec::FleetRecord& fleet = ReadRecord(v.files.fleets, entry.record_index, v.fleet);
-            if (!ValidCell(fleet.x, fleet.y)) continue;
+            if (!OnMap(fleet.x, fleet.y)) continue;
             const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
             g.SetColor(13);
             g.OutTextXY(CellCentreX(fleet.x) + FleetMarkDx(n), CellCentreY(fleet.y) + kFleetMarkDy,

@@ -18,10 +18,6 @@ void OpenOrCreate(ec::RecordFile& file, const char* name) {
     ec::Check(file.Create(name), "create", name);
 }
 
-bool OnMap(uint8_t x, uint8_t y) {
-    return x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize;
-}
-
 void LoadPositionGrid(Viewer& v) {
     ec::RecordFile& file = v.files.position;
     if (file.Open(kPositionFile) != ec::IoError::kNone) {

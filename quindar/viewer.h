@@ -81,6 +81,11 @@ struct CellCounter {
     uint8_t starbase = 0;
 };
 
+// Whether (x, y) names a cell of the 45 x 45 galaxy.
+inline constexpr bool OnMap(int x, int y) {
+    return x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize;
+}
+
 struct Cell {
     uint8_t x = 0;
     uint8_t y = 0;

@@ -79,6 +79,24 @@ ec::EmpireRecord Empire(const std::string& name) {
     return e;
 }
 
+// Calls `write` with options whose text screen is a temporary file, and
+// answers what it wrote there.
+template <typename Write>
+std::string TextScreenOf(bool ansi, Write write) {
+    std::FILE* out = std::tmpfile();
+    RunOptions options;
+    options.out = out;
+    options.ansi_colour = ansi;
+    write(options);
+    std::rewind(out);
+    std::string text;
+    char buf[4096];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
+    std::fclose(out);
+    return text;
+}
+
 // Runs the whole program on a headless display, the player clicking Quit in
 // the main menu, and answers its exit code and what it wrote on the text
 // screen.
@@ -87,33 +105,14 @@ struct RunResult {
     std::string out;
 };
 RunResult RunViewer(kit::HeadlessDisplay& display, bool ansi = false) {
-    std::FILE* out = std::tmpfile();
-    RunOptions options;
-    options.out = out;
-    options.ansi_colour = ansi;
     display.PushClick(40, 365);
     RunResult r;
-    r.code = RunQuindar(display, options);
-    std::rewind(out);
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) r.out.append(buf, n);
-    std::fclose(out);
+    r.out = TextScreenOf(ansi, [&](const RunOptions& options) { r.code = RunQuindar(display, options); });
     return r;
 }
 
 std::string ShutDownText(Viewer& v) {
-    std::FILE* out = std::tmpfile();
-    RunOptions options;
-    options.out = out;
-    ShutDown(v, options);
-    std::rewind(out);
-    std::string text;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
-    std::fclose(out);
-    return text;
+    return TextScreenOf(false, [&](const RunOptions& options) { ShutDown(v, options); });
 }
 
 uintmax_t SizeOf(const std::string& name) { return fs::file_size(ec::ResolveName(name)); }
