@@ -23,6 +23,14 @@ _tmux_server_pid=""
 
 _tmux() { tmux -S "$_tmux_dir/socket" -f /dev/null "$@"; }
 
+# True while process $1 runs (a zombie waiting to be reaped has ended).
+_tmux_running() {
+    local s
+    s="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
+    s="${s##*) }"
+    [ "${s:0:1}" != Z ]
+}
+
 _tmux_stop_server() {
     [ -n "$_tmux_dir" ] || return 0
     _tmux kill-server 2>/dev/null || true
@@ -31,7 +39,7 @@ _tmux_stop_server() {
     if [ -n "$_tmux_server_pid" ]; then
         local i
         for i in $(seq 50); do
-            kill -0 "$_tmux_server_pid" 2>/dev/null || break
+            _tmux_running "$_tmux_server_pid" || break
             sleep 0.05
         done
     fi
@@ -90,8 +98,9 @@ tmux_wait_text() { _tmux_poll "${2:-15}" _tmux_has_text "$1"; }
 # MARK (nothing when empty) and runs COMMAND, a line of shell text, through
 # a small runner script. The runner records the terminal modes (stty -g)
 # before and after and COMMAND's exit status, and ignores Ctrl-C itself so
-# that the status of a program ended by it is still recorded. Returns once
-# the runner has started.
+# that the status of a program ended by it is still recorded. COMMAND runs
+# inside the runner, so it must not call `exit`. Returns once the runner has
+# started.
 tmux_run() {
     local mark="$1" command="$2" run="$_tmux_dir/run"
     rm -f "$run"/*
@@ -131,12 +140,16 @@ tmux_wait_exit() {
     cat "$_tmux_dir/run/status"
 }
 
+_tmux_display_is() { [ "$(tmux_display "$1")" = "$2" ]; }
+
 # Checks that the terminal was given back after the command ended: the
 # alternate screen is off, the cursor shown and the terminal modes are those
-# before the run. Prints the first fault found and returns 1.
+# before the run. Prints the first fault found and returns 1. (tmux may
+# still be taking in the program's last output when the command has ended,
+# so the pane is given up to 5 seconds to show the state.)
 tmux_restored() {
-    [ "$(tmux_display '#{alternate_on}')" = 0 ] || { echo "alternate screen left on"; return 1; }
-    [ "$(tmux_display '#{cursor_flag}')" = 1 ] || { echo "cursor left hidden"; return 1; }
+    _tmux_poll 5 _tmux_display_is '#{alternate_on}' 0 || { echo "alternate screen left on"; return 1; }
+    _tmux_poll 5 _tmux_display_is '#{cursor_flag}' 1 || { echo "cursor left hidden"; return 1; }
     cmp -s "$_tmux_dir/run/stty.before" "$_tmux_dir/run/stty.after" ||
         { echo "terminal modes not restored"; return 1; }
 }
