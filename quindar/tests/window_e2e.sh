@@ -12,9 +12,9 @@ script="$here/window_script.txt"
 
 source "$root/tests/lib/xvfb.sh"
 work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
 # 1024 x 768 keeps the window at scale 1, so window pixels are screen pixels.
 start_xvfb 1024x768x24
-trap '_xvfb_cleanup; rm -rf "$work"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2

@@ -11,7 +11,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../tests/lib/xvfb.sh"
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"; _xvfb_cleanup' EXIT
+trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # The sample data: converted by the converters when they are built,

@@ -30,29 +30,40 @@ on_exit_kill() {
     _xvfb_kill_pids+=("$1")
 }
 
+_xvfb_trap_installed=""
+_xvfb_install_trap() {
+    [ -z "$_xvfb_trap_installed" ] || return 0
+    _xvfb_trap_installed=1
+    local previous=""
+    # `trap -p EXIT` prints: trap -- 'COMMANDS' EXIT; an earlier handler of
+    # the script is kept and runs after ours.
+    eval "set -- $(trap -p EXIT)"
+    [ $# -ge 3 ] && previous="$3"
+    trap "_xvfb_cleanup; $previous" EXIT
+}
+
 start_xvfb() {
     local screen="${1:-1280x1024x24}"
-    local n
-    trap _xvfb_cleanup EXIT
-    # Pick a display number with neither a lock file nor a socket; if another
-    # test takes it at the same moment, Xvfb fails and the next one is tried.
-    for n in $(seq $((100 + RANDOM % 400)) 600) $(seq 100 600); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
-        _xvfb_pid=$!
-        local i
-        for i in $(seq 1 200); do
-            if [ -e "/tmp/.X11-unix/X$n" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$_xvfb_pid" 2>/dev/null || break
-            sleep 0.01
-        done
-        kill "$_xvfb_pid" 2>/dev/null || true
-        wait "$_xvfb_pid" 2>/dev/null || true
-        _xvfb_pid=""
+    _xvfb_install_trap
+    # Xvfb picks a free display number itself and writes it to the file
+    # named by -displayfd once it accepts connections, so tests running at
+    # the same time never share a display.
+    local number_file
+    number_file="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    _xvfb_pid=$!
+    local i n=""
+    for i in $(seq 1 1000); do
+        # read succeeds only once the whole line, newline included, is there.
+        if read -r n <"$number_file" && [ -n "$n" ]; then
+            rm -f "$number_file"
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill -0 "$_xvfb_pid" 2>/dev/null || break
+        sleep 0.01
     done
+    rm -f "$number_file"
     echo "xvfb.sh: could not start Xvfb" >&2
     return 1
 }

@@ -11,7 +11,7 @@ source "$here/../../../tests/lib/xvfb.sh"
 
 work="$(mktemp -d)"
 cleanup_work() { rm -rf "$work"; }
-trap 'cleanup_work; _xvfb_cleanup' EXIT
+trap 'cleanup_work' EXIT
 
 start_xvfb 1280x1024x24
 
