@@ -46,7 +46,10 @@ if kill -0 "$pid" 2>/dev/null; then
     sleep 0.3
     xdotool mousemove --window "$win" 40 365
     sleep 0.1
-    xdotool click --window "$win" 1
+    # The click goes to wherever the pointer is (the XTEST device), not to
+    # the window by id: Quit ends the program on the press, and a release
+    # sent by window id would then name a window that no longer exists.
+    xdotool click 1
 fi
 for i in $(seq 1 500); do
     kill -0 "$pid" 2>/dev/null || break
