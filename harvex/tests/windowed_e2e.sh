@@ -49,13 +49,7 @@ grep -q "^.\{20\}Searching enemy Empires data" <<<"$screen" || die "main window 
 grep -q "^.\{20\}Searching planets data" <<<"$screen" || die "main window text"
 # The planets window, still open under the summary, is covered by it.
 # "Press Any Key" went into the planets window, now under the summary.
-sleep 0.5
-! tmux_exited || die "ended without waiting for a key"
-
-tmux_keys x
-rc="$(tmux_wait_exit)" || die "no end after the key"
-[ "$rc" = 0 ] || die "exit status $rc"
-why="$(tmux_restored)" || die "$why"
+why="$(tmux_end_with_key x)" || die "$why"
 sleep 0.3
 after="$(pane)"
 grep -q "Harvex v.1.00 Harvex v.1.00" <<<"$after" && die "banner still on the screen"
@@ -68,11 +62,7 @@ tmux_run BEFORE-ERROR "'$HARVEX' bad.cap"
 tmux_wait_text "Error encountered in capture file." || die "no error line"
 sleep 0.5
 grep -q "^.\{20\}Error encountered in capture file." <<<"$(pane)" || die "error line not in the main window"
-! tmux_exited || die "ended without waiting for a key"
-tmux_keys x
-rc="$(tmux_wait_exit)" || die "no end after the key"
-[ "$rc" = 0 ] || die "exit status $rc"
-why="$(tmux_restored)" || die "$why"
+why="$(tmux_end_with_key x)" || die "$why"
 sleep 0.3
 grep -q "BEFORE-ERROR" <<<"$(pane)" || die "the screen before the run is not back"
 [ "$(planet_coords Planets.dat | tr '\n' ' ')" = "3,3 10,10 40,41 " ] || die "database not put back"

@@ -36,13 +36,7 @@ echo "$screen" | grep -q "Planet found at " || fail "no progress line"
 echo "$screen" | grep -q "Ok\." || fail "no Ok."
 # The window's text column starts at screen column 21.
 echo "$screen" | grep -q "^.\{20\}Searching start of file" || fail "text not inside the window"
-sleep 0.5
-! tmux_exited || fail "the program ended without waiting for a key"
-
-tmux_keys x
-rc="$(tmux_wait_exit)" || fail "no end after the key"
-[ "$rc" = 0 ] || fail "exit status $rc"
-why="$(tmux_restored)" || fail "$why"
+why="$(tmux_end_with_key x)" || fail "$why"
 sleep 0.3
 after="$(tmux_pane)"
 echo "$after" | grep -q "Lattor V 1.00  Lattor V 1.00" && fail "banner still on the screen"

@@ -12,11 +12,14 @@
 #   tmux_exited                   # true once COMMAND has ended
 #   tmux_wait_exit [SECS]         # waits for the end; prints COMMAND's exit status
 #   tmux_restored                 # the terminal is given back (see below)
+#   tmux_end_with_key KEY         # a final key wait: KEY ends it, status 0, terminal back
 #
 # Each tmux_start starts a tmux server of its own, on a socket in a fresh
 # temporary folder; the server is killed and the folder removed when the
 # script exits (an EXIT trap that was set before is kept and runs after).
 # Waits give up after SECS seconds (default 15) and return 1.
+
+source "$(dirname "${BASH_SOURCE[0]}")/exit_trap.sh"
 
 _tmux_dir=""
 _tmux_server_pid=""
@@ -52,11 +55,7 @@ _tmux_trap_installed=""
 _tmux_install_trap() {
     [ -z "$_tmux_trap_installed" ] || return 0
     _tmux_trap_installed=1
-    local previous=""
-    # `trap -p EXIT` prints: trap -- 'COMMANDS' EXIT
-    eval "set -- $(trap -p EXIT)"
-    [ $# -ge 3 ] && previous="$3"
-    trap "_tmux_stop_server; $previous" EXIT
+    chain_exit_trap _tmux_stop_server
 }
 
 _tmux_poll() {  # _tmux_poll SECS COMMAND: true as soon as COMMAND succeeds
@@ -152,4 +151,17 @@ tmux_restored() {
     _tmux_poll 5 _tmux_display_is '#{cursor_flag}' 1 || { echo "cursor left hidden"; return 1; }
     cmp -s "$_tmux_dir/run/stty.before" "$_tmux_dir/run/stty.after" ||
         { echo "terminal modes not restored"; return 1; }
+}
+
+# For a program waiting for a key at its end: checks it is still waiting,
+# sends KEY, and checks that it then ends with exit status 0 and gives the
+# terminal back. Prints the first fault found and returns 1.
+tmux_end_with_key() {
+    local rc why
+    sleep 0.5
+    tmux_exited && { echo "the program ended without waiting for a key"; return 1; }
+    tmux_keys "$1"
+    rc="$(tmux_wait_exit)" || { echo "no end after the key"; return 1; }
+    [ "$rc" = 0 ] || { echo "exit status $rc"; return 1; }
+    why="$(tmux_restored)" || { echo "$why"; return 1; }
 }

@@ -9,6 +9,8 @@
 # Tests that start more programs register them with on_exit_kill PID, so that
 # they are killed (before Xvfb) however the script ends.
 
+source "$(dirname "${BASH_SOURCE[0]}")/exit_trap.sh"
+
 _xvfb_pid=""
 _xvfb_kill_pids=()
 
@@ -34,12 +36,7 @@ _xvfb_trap_installed=""
 _xvfb_install_trap() {
     [ -z "$_xvfb_trap_installed" ] || return 0
     _xvfb_trap_installed=1
-    local previous=""
-    # `trap -p EXIT` prints: trap -- 'COMMANDS' EXIT; an earlier handler of
-    # the script is kept and runs after ours.
-    eval "set -- $(trap -p EXIT)"
-    [ $# -ge 3 ] && previous="$3"
-    trap "_xvfb_cleanup; $previous" EXIT
+    chain_exit_trap _xvfb_cleanup
 }
 
 start_xvfb() {
