@@ -3,9 +3,9 @@
 # COMMAND runs first, then whatever handler the trap held before, so a
 # helper's clean-up never replaces the script's own.
 chain_exit_trap() {
-    local previous=""
+    local command="$1" previous=""
     # `trap -p EXIT` prints: trap -- 'COMMANDS' EXIT
     eval "set -- $(trap -p EXIT)"
     [ $# -ge 3 ] && previous="$3"
-    trap "$1; $previous" EXIT
+    trap "$command; $previous" EXIT
 }
