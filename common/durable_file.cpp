@@ -13,12 +13,12 @@
 namespace ec {
 namespace {
 
-FileResult Failed(IoError error, FileStep step, std::string_view file) {
-    return FileResult{error, step, std::string(file)};
+FileResult Failed(IoError error, const char* operation, std::string_view file) {
+    return FileResult{error, operation, std::string(file)};
 }
 
-FileResult FailedErrno(FileStep step, std::string_view file, IoError fallback) {
-    return Failed(IoErrorFromErrno(errno, fallback), step, file);
+FileResult FailedErrno(const char* operation, std::string_view file, IoError fallback) {
+    return Failed(IoErrorFromErrno(errno, fallback), operation, file);
 }
 
 // The folder part of a path, "." for a bare name.
@@ -50,7 +50,7 @@ public:
 
     FileResult Create() {
         fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) return Failed(CreateErrorFromErrno(errno), FileStep::kCreate, shown_);
+        if (fd_ < 0) return Failed(CreateErrorFromErrno(errno), "create", shown_);
         return {};
     }
 
@@ -59,9 +59,9 @@ public:
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return FailedErrno(FileStep::kWrite, shown_, IoError::kDiskWrite);
+            if (n < 0) return FailedErrno("write", shown_, IoError::kDiskWrite);
             // A write that takes nothing is a full disk.
-            if (n == 0) return Failed(IoError::kDiskWrite, FileStep::kWrite, shown_);
+            if (n == 0) return Failed(IoError::kDiskWrite, "write", shown_);
             done += static_cast<std::size_t>(n);
         }
         return {};
@@ -73,18 +73,18 @@ public:
         struct stat old;
         if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
             if (::fchmod(fd_, old.st_mode & 07777) != 0) {
-                return FailedErrno(FileStep::kWrite, shown_, IoError::kAccessDenied);
+                return FailedErrno("write", shown_, IoError::kAccessDenied);
             }
         }
-        if (::fsync(fd_) != 0) return FailedErrno(FileStep::kFlush, shown_, IoError::kDiskWrite);
+        if (::fsync(fd_) != 0) return FailedErrno("flush", shown_, IoError::kDiskWrite);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) return FailedErrno(FileStep::kClose, shown_, IoError::kDiskWrite);
+        if (::close(fd) != 0) return FailedErrno("close", shown_, IoError::kDiskWrite);
         if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-            return FailedErrno(FileStep::kRename, shown_, IoError::kAccessDenied);
+            return FailedErrno("rename", shown_, IoError::kAccessDenied);
         }
         committed_ = true;
-        if (!SyncFolder(target_)) return FailedErrno(FileStep::kFlush, shown_, IoError::kDiskWrite);
+        if (!SyncFolder(target_)) return FailedErrno("flush", shown_, IoError::kDiskWrite);
         return {};
     }
 
@@ -104,22 +104,6 @@ private:
 
 }  // namespace
 
-std::string FileResult::Place() const {
-    const char* op = "";
-    switch (step) {
-        case FileStep::kNone: op = ""; break;
-        case FileStep::kOpen: op = "open"; break;
-        case FileStep::kCreate: op = "create"; break;
-        case FileStep::kRead: op = "read"; break;
-        case FileStep::kWrite: op = "write"; break;
-        case FileStep::kFlush: op = "flush"; break;
-        case FileStep::kClose: op = "close"; break;
-        case FileStep::kRename: op = "rename"; break;
-        case FileStep::kErase: op = "erase"; break;
-    }
-    return std::string(op) + " " + file;
-}
-
 void Check(const FileResult& result) {
     if (!result.Ok()) RuntimeError(result.error, result.Place());
 }
@@ -136,7 +120,7 @@ FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> byte
 FileResult CopyFileDurably(std::string_view from, std::string_view to) {
     const std::string source = ResolveName(from);
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return FailedErrno(FileStep::kOpen, from, IoError::kFileNotFound);
+    if (in < 0) return FailedErrno("open", from, IoError::kFileNotFound);
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -148,7 +132,7 @@ FileResult CopyFileDurably(std::string_view from, std::string_view to) {
     for (;;) {
         const ssize_t got = ::read(in, block, sizeof block);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return FailedErrno(FileStep::kRead, from, IoError::kDiskRead);
+        if (got < 0) return FailedErrno("read", from, IoError::kDiskRead);
         if (got == 0) break;
         if (FileResult r = out.Write({block, static_cast<std::size_t>(got)}); !r.Ok()) return r;
     }
@@ -158,7 +142,7 @@ FileResult CopyFileDurably(std::string_view from, std::string_view to) {
 FileResult DiscardLeftoverTemp(std::string_view name) {
     const std::string temp = TempNameFor(ResolveName(name));
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {
-        return FailedErrno(FileStep::kErase, temp, IoError::kAccessDenied);
+        return FailedErrno("erase", temp, IoError::kAccessDenied);
     }
     return {};
 }

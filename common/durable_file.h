@@ -15,19 +15,16 @@
 
 namespace ec {
 
-// The step of a file operation that failed.
-enum class FileStep { kNone, kOpen, kCreate, kRead, kWrite, kFlush, kClose, kRename, kErase };
-
-// The outcome of a file operation: the DOS error and the step and file it
-// belongs to, so that a caller can give the run-time error report.
+// The outcome of a file operation: the DOS error and the operation and file
+// it belongs to, so that a caller can give the run-time error report.
 struct FileResult {
     IoError error = IoError::kNone;
-    FileStep step = FileStep::kNone;
-    std::string file;  // the file the user knows (never the temporary name)
+    std::string operation;  // "write", "rename", ...
+    std::string file;       // the file the user knows (never the temporary name)
 
     bool Ok() const { return error == IoError::kNone; }
     // "write Planets.bak": the place of the run-time error report.
-    std::string Place() const;
+    std::string Place() const { return operation + " " + file; }
 };
 
 // Stops the program with the run-time error report when `result` failed.
@@ -42,7 +39,7 @@ std::string TempNameFor(std::string_view name);
 FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> bytes);
 
 // Copies the file `from` to `to` the same way, checking every read and
-// write. A source that cannot be opened fails with step kOpen and names it.
+// write. A source that cannot be opened fails with "open" and names it.
 FileResult CopyFileDurably(std::string_view from, std::string_view to);
 
 // Removes the temporary file a stopped write of `name` may have left.

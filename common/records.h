@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "pstring.h"
 
@@ -157,6 +158,14 @@ void Encode(const FleetRecord& in, std::span<uint8_t> bytes);
 void Encode(const StarbaseRecord& in, std::span<uint8_t> bytes);
 void Encode(const EmpireRecord& in, std::span<uint8_t> bytes);
 void Encode(const ProfileRecord& in, std::span<uint8_t> bytes);
+
+// Appends the record's bytes to a file image held in memory.
+template <typename T>
+void AppendRecord(std::vector<uint8_t>& image, const T& record) {
+    const std::size_t at = image.size();
+    image.resize(at + T::kSize);
+    Encode(record, std::span<uint8_t>(image).subspan(at, T::kSize));
+}
 
 // Little-endian 16-bit helpers used by the codecs.
 inline int16_t ReadI16LE(const uint8_t* p) {

@@ -41,11 +41,15 @@ void RunShutdownHooks() {
     }
 }
 
+std::string RuntimeErrorReport(IoError code, std::string_view place) {
+    return "Runtime error " + std::to_string(static_cast<int>(code)) + " at " + std::string(place) +
+           ".";
+}
+
 void RuntimeError(IoError code, std::string_view place) {
     RunShutdownHooks();
     std::fflush(stdout);
-    std::printf("Runtime error %d at %.*s.\n", static_cast<int>(code),
-                static_cast<int>(place.size()), place.data());
+    std::printf("%s\n", RuntimeErrorReport(code, place).c_str());
     std::fflush(stdout);
     std::exit(static_cast<int>(code));
 }

@@ -4,6 +4,7 @@
 // and <code> as exit status. Codes are the classic DOS I/O error numbers.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ec {
@@ -30,6 +31,9 @@ IoError IoErrorFromErrno(int err, IoError fallback);
 // terminal can give it back first. Hooks run in reverse order of adding.
 void AddShutdownHook(void (*hook)());
 void RunShutdownHooks();
+
+// The report line without its line end: "Runtime error 5 at open X.CAP.".
+std::string RuntimeErrorReport(IoError code, std::string_view place);
 
 // Writes the report to standard output and ends the program.
 [[noreturn]] void RuntimeError(IoError code, std::string_view place);

@@ -1,6 +1,8 @@
 #include "empires.h"
 
-#include "common/dos_files.h"
+#include <vector>
+
+#include "common/durable_file.h"
 #include "flow.h"
 #include "run_state.h"
 #include "text_ops.h"
@@ -17,29 +19,26 @@ ec::EmpireRecord EmpireFromLine(std::string_view line) {
     return empire;
 }
 
-void ReadEmpireList(RunState& state) {
+bool ReadEmpireList(RunState& state) {
     state.capture.ReadLine(state.line);
     if (!IsRuleLine(state.line)) {
         state.capture_error = true;
-        return;
+        return false;
     }
-    const std::string name = ec::ResolveName(kEmpiresFile);
-    ec::Check(state.empires_file.Create(name), "create", name);
+    std::vector<uint8_t> image;
     bool list_end = false;
     while (!state.capture.AtEnd() && !list_end) {
         state.capture.ReadLine(state.line);
         if (IsRuleLine(state.line)) {
             list_end = true;
         } else if (!Contains(state.line, "More?")) {
-            ec::Check(state.empires_file.Write(EmpireFromLine(state.line)), "write", name);
+            ec::AppendRecord(image, EmpireFromLine(state.line));
         }
     }
     state.empires_done = true;
-    if (state.empires_file.Close() != ec::IoError::kNone) {
-        WriteLine(state, "Warning : Error on file Imperi.dat");
-        WaitForKey(state);
-    }
+    if (!FileOk(state, ec::WriteFileDurably(kEmpiresFile, image))) return false;
     WriteLine(state, "Searching profile data .....");
+    return true;
 }
 
 }  // namespace harvex

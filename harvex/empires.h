@@ -13,9 +13,10 @@ struct RunState;
 // Fills one empire record from a table line: fixed column slices, blanks kept.
 ec::EmpireRecord EmpireFromLine(std::string_view line);
 
-// Started on the header line. Checks the rule line before anything is
-// written (sets capture_error and returns when it is missing), then writes
-// Imperi.Dat anew with one record per table line, skipping "More?" prompts.
-void ReadEmpireList(RunState& state);
+// Started on the header line. Checks the rule line (sets capture_error and
+// returns false when it is missing), then reads one record per table line,
+// skipping "More?" prompts, and writes them as the new Imperi.Dat when the
+// list is complete.
+bool ReadEmpireList(RunState& state);
 
 }  // namespace harvex

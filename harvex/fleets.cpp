@@ -1,6 +1,9 @@
 #include "fleets.h"
 
-#include "common/dos_files.h"
+#include <utility>
+#include <vector>
+
+#include "common/durable_file.h"
 #include "flow.h"
 #include "readers.h"
 #include "run_state.h"
@@ -102,46 +105,53 @@ bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
 namespace {
 
 // Reads one fleet report, beginning with its header in state.line, and
-// appends its record. Any broken line stops the run.
-void ReadFleetReport(RunState& state) {
+// appends its record to `image`. False on a broken line.
+bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
     ec::FleetRecord fleet;
     std::string number_text;
-    if (!TakeFleetNumber(state.line, fleet, number_text)) StopOnCaptureError(state);
+    if (!TakeFleetNumber(state.line, fleet, number_text)) return false;
     WriteLine(state, "Working on fleet # " + number_text);
-    if (!TakeFleetHeader(state.line, fleet)) StopOnCaptureError(state);
+    if (!TakeFleetHeader(state.line, fleet)) return false;
     state.capture.ReadLine(state.line);
-    if (!TakeFleetContents(state.line, fleet)) StopOnCaptureError(state);
+    if (!TakeFleetContents(state.line, fleet)) return false;
     state.capture.ReadLine(state.line);
-    if (!TakeFleetOrders(state.line, fleet)) StopOnCaptureError(state);
-    ec::Check(state.fleets_file.Write(fleet), "write", state.fleets_file.Name());
+    if (!TakeFleetOrders(state.line, fleet)) return false;
+    ec::AppendRecord(image, fleet);
     ++state.fleets_found;
     ++state.fleets_updated;
+    return true;
 }
 
 }  // namespace
 
-void ReadFleetList(RunState& state) {
+bool ReadFleetList(RunState& state) {
     if (state.windowed && state.planets_window == PlanetsWindow::kOpen) {
         CloseSectionWindow(state);
         state.planets_window = PlanetsWindow::kClosed;
     }
-    // A second list in the same capture replaces the first.
-    if (state.fleets_file.IsOpen()) {
-        ec::Check(state.fleets_file.Close(), "close", state.fleets_file.Name());
-    }
-    const std::string name = ec::ResolveName(kFleetsFile);
-    ec::Check(state.fleets_file.Create(name), "create", name);
     WriteLine(state, "Searching fleets data .....");
     if (state.windowed) OpenSectionWindow(state, SectionWindow::kFleets);
+    std::vector<uint8_t> image;
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
         if (Contains(state.line, "(Press Return)")) list_done = true;
         if (Contains(state.line, "ID   Escort/Guard")) list_done = true;
-        if (Contains(state.line, "Fleet;")) ReadFleetReport(state);
+        if (Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {
+            state.capture_error = true;
+            return false;
+        }
     }
+    // A second list in the same capture replaces the first.
+    state.fleet_list = std::move(image);
     if (state.windowed) CloseSectionWindow(state);
     WriteLine(state, "Searching Starbases data ....");
+    return true;
+}
+
+bool WriteFleetFile(RunState& state) {
+    if (!state.fleet_list) return true;
+    return FileOk(state, ec::WriteFileDurably(kFleetsFile, *state.fleet_list));
 }
 
 }  // namespace harvex

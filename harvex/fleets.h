@@ -31,8 +31,13 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet);
 // or the time does not convert.
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet);
 
-// Started on a line with "(detailed)": writes Navi.Dat anew and reads the
-// fleets up to the page prompt or the starbase table's header.
-void ReadFleetList(RunState& state);
+// Started on a line with "(detailed)": reads the fleets up to the page
+// prompt or the starbase table's header and keeps the complete list as the
+// run's fleet list (state.fleet_list), replacing an earlier one.
+bool ReadFleetList(RunState& state);
+
+// Writes the run's last complete fleet list as the new Navi.Dat; nothing
+// when the capture held none. False when the write failed.
+bool WriteFleetFile(RunState& state);
 
 }  // namespace harvex

@@ -1,14 +1,13 @@
 #include "flow.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "conkit/helpers.h"
+#include "fleets.h"
 #include "merge.h"
 #include "scanner.h"
 
@@ -53,75 +52,62 @@ void ShowTitleScreen(RunState& state) {
     state.planets_window = PlanetsWindow::kNotYetOpened;
 }
 
+// The files a run writes whole through a temporary file; a run stopped
+// while writing one leaves that temporary file, which the next run removes.
+constexpr const char* kDurableFiles[] = {
+    kDatabaseFile, kOldPlanetsFile, kFleetsFile, kStarbasesFile, kEmpiresFile, kProfileFile,
+    "Planets.bak", "Navi.Bak", "Imperi.Bak", "Profilo.Bak", "StarBase.Bak",
+};
+
 // A run stopped between the preparation of the planet files and the end of
 // the merge leaves the planet database as Planets.tmp. It is put back before
 // anything else is changed, so the backups hold it and nothing is lost.
-void RestoreLeftoverDatabase(RunState& state) {
-    if (!ec::FileExists(kOldPlanetsFile)) return;
-    const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
-    if (ec::FileExists(kScratchPlanetsFile)) {
-        const std::string scratch = ec::ResolveName(kScratchPlanetsFile);
-        ec::Check(ec::EraseFile(scratch), "erase", scratch);
+bool RestoreLeftoverDatabase(RunState& state) {
+    for (const char* name : kDurableFiles) {
+        if (!FileOk(state, ec::DiscardLeftoverTemp(name))) return false;
     }
+    if (!ec::FileExists(kOldPlanetsFile)) return true;
+    const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     if (ec::FileExists(kDatabaseFile)) {
         const std::string partial = ec::ResolveName(kDatabaseFile);
-        ec::Check(ec::EraseFile(partial), "erase", partial);
+        if (!FileOk(state, ec::EraseFile(partial), "erase", partial)) return false;
     }
-    ec::Check(ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
+    if (!FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name)) return false;
     WriteLine(state, "Restoring Planets.dat from Planets.tmp");
+    return true;
 }
 
-[[noreturn]] void StopOnIoFailure(const std::string& operation, const std::string& name) {
-    ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), operation + " " + name);
-}
-
-void BackUp(RunState& state, const char* data_file, const char* backup_file) {
-    const std::string from = ec::ResolveName(data_file);
-    const int in = ::open(from.c_str(), O_RDONLY);
-    if (in < 0) return;
-    const std::string to = ec::ResolveName(backup_file);
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (out < 0) StopOnIoFailure("create", to);
-    WriteLine(state, std::string("Backing up ") + data_file);
-    uint8_t block[2048];
-    for (;;) {
-        const ssize_t got = ::read(in, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) StopOnIoFailure("read", from);
-        if (got == 0) break;
-        const ssize_t put = ::write(out, block, static_cast<std::size_t>(got));
-        if (put < got) break;
+// Copies each data file that can be opened to its backup. A backup that
+// cannot be written whole stops the run before anything is changed.
+bool BackUpDataFiles(RunState& state) {
+    static constexpr std::pair<const char*, const char*> kPairs[] = {
+        {"Planets.dat", "Planets.bak"}, {"Navi.Dat", "Navi.Bak"},
+        {"Imperi.Dat", "Imperi.Bak"},   {"Profilo.Dat", "Profilo.Bak"},
+        {"StarBase.Dat", "StarBase.Bak"},
+    };
+    for (const auto& [data_file, backup_file] : kPairs) {
+        if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
+        WriteLine(state, std::string("Backing up ") + data_file);
+        if (!FileOk(state, ec::CopyFileDurably(data_file, backup_file))) return false;
     }
-    ::close(in);
-    if (::close(out) != 0) StopOnIoFailure("close", to);
+    return true;
 }
 
-void BackUpDataFiles(RunState& state) {
-    BackUp(state, "Planets.dat", "Planets.bak");
-    BackUp(state, "Navi.Dat", "Navi.Bak");
-    BackUp(state, "Imperi.Dat", "Imperi.Bak");
-    BackUp(state, "Profilo.Dat", "Profilo.Bak");
-    BackUp(state, "StarBase.Dat", "StarBase.Bak");
-}
-
-void PreparePlanetFiles(RunState& state) {
+bool PreparePlanetFiles(RunState& state) {
     if (ec::FileExists(kOldPlanetsFile)) {
         const std::string leftover = ec::ResolveName(kOldPlanetsFile);
-        ec::Check(ec::EraseFile(leftover), "erase", leftover);
+        if (!FileOk(state, ec::EraseFile(leftover), "erase", leftover)) return false;
     }
-    {
-        ec::RecordFile database(ec::PlanetRecord::kSize);
-        const std::string name = ec::ResolveName(kDatabaseFile);
-        if (database.Open(name) != ec::IoError::kNone) {
-            ec::Check(database.Create(name), "create", name);
-        }
-        ec::Check(database.Close(), "close", name);
-        ec::Check(ec::RenameFile(ec::ResolveName(kDatabaseFile), kOldPlanetsFile), "rename", name);
-    }
+    const std::string name = ec::ResolveName(kDatabaseFile);
+    if (!ec::FileExists(name) && !FileOk(state, ec::WriteFileDurably(name, {}))) return false;
+    if (!FileOk(state, ec::RenameFile(name, kOldPlanetsFile), "rename", name)) return false;
     state.database_moved = true;
     const std::string captured = ec::ResolveName(kNewPlanetsFile);
-    ec::Check(state.new_planets.Create(captured), "create", captured);
+    return FileOk(state, state.new_planets.Create(captured), "create", captured);
 }
+
+// The exit code of a run stopped by a failed file operation.
+int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
 
 void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
@@ -173,32 +159,56 @@ void CloseSectionWindow(RunState& state) {
     conkit::CloseWindow(state.windows, *state.console);
 }
 
+bool FileOk(RunState& state, ec::IoError err, std::string_view operation, std::string_view file) {
+    if (err == ec::IoError::kNone) return true;
+    return FileOk(state, ec::FileResult{err, std::string(operation), std::string(file)});
+}
+
+bool FileOk(RunState& state, const ec::FileResult& result) {
+    if (result.Ok()) return true;
+    if (state.file_error.Ok()) state.file_error = result;
+    return false;
+}
+
+std::string RuntimeErrorLine(const RunState& state) {
+    if (state.file_error.Ok()) return "";
+    return ec::RuntimeErrorReport(state.file_error.error, state.file_error.Place());
+}
+
 void EndProgram(RunState& state, int code) {
     state.owned_console.reset();  // gives the terminal back
+    ec::RunShutdownHooks();
+    const std::string report = RuntimeErrorLine(state);
+    if (!report.empty()) std::printf("%s\n", report.c_str());
     std::fflush(nullptr);
     std::exit(code);
 }
 
-void StopOnCaptureError(RunState& state) {
+int StopOnCaptureError(RunState& state) {
     WriteLine(state, "Error encountered in capture file.");
     // The planets captured so far are discarded and the database, moved to
-    // Planets.tmp for this run, is put back under its name.
+    // Planets.tmp for this run, is put back under its name. The files of
+    // the sections completed before the error are written, as they would
+    // have been had the run gone on.
+    bool ok = true;
     if (state.database_moved) {
         const std::string captured = state.new_planets.Name();
         state.new_planets.Close();
         if (!captured.empty() && ec::FileExists(captured)) {
-            ec::Check(ec::EraseFile(captured), "erase", captured);
+            ok = FileOk(state, ec::EraseFile(captured), "erase", captured);
         }
         const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
-        ec::Check(ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
-        state.database_moved = false;
+        ok = ok && FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
+        state.database_moved = !ok;
     }
+    ok = ok && WriteFleetFile(state);
+    if (!ok) return FileErrorCode(state);
     if (state.windowed) {
         WaitForKey(state);
         CloseAllWindows(state);
         conkit::SetCursorShape(*state.console, conkit::CursorKind::kNormal);
     }
-    EndProgram(state, 0);
+    return 0;
 }
 
 int RunHarvex(RunState& state, const std::vector<std::string>& args) {
@@ -229,22 +239,31 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         return 0;
     }
     if (!state.capture.Open(ec::ResolveName(name))) {
-        WriteLine(state, "File not found.");
-        return 1;
+        // Only a capture that is not there is "File not found."; one that
+        // is there but cannot be read is a run-time error of its opening.
+        const ec::IoError why = ec::OpenForReadingError(name);
+        if (why == ec::IoError::kNone || why == ec::IoError::kFileNotFound ||
+            why == ec::IoError::kPathNotFound) {
+            WriteLine(state, "File not found.");
+            return 1;
+        }
+        FileOk(state, why, "open", name);
+        return FileErrorCode(state);
     }
     if (state.saved_mode == conkit::kModeColour80) ShowTitleScreen(state);
 
-    RestoreLeftoverDatabase(state);
-    BackUpDataFiles(state);
-    PreparePlanetFiles(state);
-    ScanCapture(state);
-    UpdatePlanetDatabase(state);
+    if (!RestoreLeftoverDatabase(state) || !BackUpDataFiles(state) || !PreparePlanetFiles(state)) {
+        return FileErrorCode(state);
+    }
+    if (!ScanCapture(state)) {
+        return state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state);
+    }
+    if (!UpdatePlanetDatabase(state)) return FileErrorCode(state);
     state.database_moved = false;
     state.capture.Close();
 
-    if (!state.fleets_file.IsOpen() || state.fleets_file.Close() != ec::IoError::kNone) {
-        WriteLine(state, "Warning : Possible error on file Navi.Dat");
-    }
+    if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");
+    if (!WriteFleetFile(state)) return FileErrorCode(state);
     WriteLine(state, "End. (no errors detected)");
     WriteLine(state, "");
 

@@ -25,15 +25,29 @@ void OpenSectionWindow(RunState& state, SectionWindow window);
 // Closes the top window (windowed run only).
 void CloseSectionWindow(RunState& state);
 
-// "Error encountered in capture file.", then the planet database put back,
-// the key wait and screen restore of a windowed run, and exit code 0.
-[[noreturn]] void StopOnCaptureError(RunState& state);
+// Records a failed file operation as the reason the run stops. True when
+// the operation succeeded.
+bool FileOk(RunState& state, ec::IoError err, std::string_view operation, std::string_view file);
+bool FileOk(RunState& state, const ec::FileResult& result);
 
-// Ends the program with `code`, giving the terminal back first.
+// After a report broke the expected layout: "Error encountered in capture
+// file.", the planet database put back, the last complete fleet list
+// written, the key wait and screen restore of a windowed run. Answers the
+// exit code: 0, or the run-time error's code when a file operation of this
+// clean-up failed.
+int StopOnCaptureError(RunState& state);
+
+// The report line of a run stopped by a failed file operation, "Runtime
+// error N at <operation> <file>."; empty when no file operation failed.
+std::string RuntimeErrorLine(const RunState& state);
+
+// Gives the terminal back, writes the run-time error report of a run
+// stopped by a file operation, and ends the program with `code`.
 [[noreturn]] void EndProgram(RunState& state, int code);
 
 // The whole run. `args` are the command-line arguments after the program
-// name. Returns the exit code of a run that ends normally.
+// name. Answers the exit code: 1 after "File not found.", the DOS error
+// code after a failed file operation (see RuntimeErrorLine), else 0.
 int RunHarvex(RunState& state, const std::vector<std::string>& args);
 
 }  // namespace harvex

@@ -1,15 +1,12 @@
 #include "merge.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "flow.h"
 #include "run_state.h"
 
@@ -61,62 +58,51 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
 namespace {
 
 // Reads every whole record of an open file from its first record.
-std::vector<ec::PlanetRecord> ReadAll(ec::RecordFile& file) {
-    std::vector<ec::PlanetRecord> records;
-    ec::Check(file.Seek(0), "seek", file.Name());
+bool ReadAll(RunState& state, ec::RecordFile& file, std::vector<ec::PlanetRecord>& records) {
+    records.clear();
+    if (!FileOk(state, file.Seek(0), "seek", file.Name())) return false;
     long count = 0;
-    ec::Check(file.Size(count), "size", file.Name());
+    if (!FileOk(state, file.Size(count), "size", file.Name())) return false;
     records.reserve(static_cast<std::size_t>(count));
     for (long i = 0; i < count; ++i) {
         ec::PlanetRecord rec;
-        ec::Check(file.Read(rec), "read", file.Name());
+        if (!FileOk(state, file.Read(rec), "read", file.Name())) return false;
         records.push_back(rec);
     }
-    return records;
+    return true;
 }
 
 // The bytes after the last whole record of a file (a damaged tail). Written
 // in place, the database keeps them unless a record is appended over them.
-std::vector<uint8_t> PartialTail(const std::string& name) {
+bool PartialTail(RunState& state, const std::string& name, std::vector<uint8_t>& tail) {
     std::vector<uint8_t> bytes;
-    ec::Check(ec::ReadFileBytes(name, bytes), "read", name);
+    if (!FileOk(state, ec::ReadFileBytes(name, bytes), "read", name)) return false;
     const std::size_t whole = bytes.size() / ec::PlanetRecord::kSize * ec::PlanetRecord::kSize;
-    return std::vector<uint8_t>(bytes.begin() + static_cast<long>(whole), bytes.end());
-}
-
-// Writes the whole file and pushes it to the disk before returning; any
-// failure stops the program with the run-time error report.
-void WriteFileDurably(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kAccessDenied), "create " + name);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ec::RuntimeError(ec::IoErrorFromErrno(n < 0 ? errno : ENOSPC, ec::IoError::kDiskWrite), "write " + name);
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), "flush " + name);
-    if (::close(fd) != 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), "close " + name);
+    tail.assign(bytes.begin() + static_cast<long>(whole), bytes.end());
+    return true;
 }
 
 }  // namespace
 
-void UpdatePlanetDatabase(RunState& state) {
+bool UpdatePlanetDatabase(RunState& state) {
     WriteLine(state, "Updating file........");
     OpenSectionWindow(state, SectionWindow::kUpdate);
 
     if (!state.new_planets.IsOpen()) {
         const std::string name = ec::ResolveName(kNewPlanetsFile);
-        ec::Check(state.new_planets.Open(name), "open", name);
+        if (!FileOk(state, state.new_planets.Open(name), "open", name)) return false;
     }
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
-    ec::Check(state.old_planets.Open(tmp_name), "open", tmp_name);
+    if (!FileOk(state, state.old_planets.Open(tmp_name), "open", tmp_name)) return false;
 
-    const std::vector<ec::PlanetRecord> captured = ReadAll(state.new_planets);
-    std::vector<ec::PlanetRecord> database = ReadAll(state.old_planets);
+    std::vector<ec::PlanetRecord> captured;
+    std::vector<ec::PlanetRecord> database;
+    std::vector<uint8_t> tail;
+    if (!ReadAll(state, state.new_planets, captured) || !ReadAll(state, state.old_planets, database) ||
+        !PartialTail(state, tmp_name, tail)) {
+        return false;
+    }
     const std::size_t old_count = database.size();
-    const std::vector<uint8_t> tail = PartialTail(tmp_name);
 
     const std::vector<std::size_t> lost = MergePlanets(captured, database);
     if (state.windowed) {
@@ -125,34 +111,30 @@ void UpdatePlanetDatabase(RunState& state) {
     WriteLine(state, "Serching Captured Planets...");
     for (std::size_t i : lost) WriteLine(state, "Lost " + database[i].name.Str());
 
-    // The merged database goes to a scratch file first, flushed to the disk,
-    // and only then takes the place of Planets.tmp.
-    std::vector<uint8_t> bytes(database.size() * ec::PlanetRecord::kSize);
-    for (std::size_t i = 0; i < database.size(); ++i) {
-        ec::Encode(database[i], std::span<uint8_t>(bytes).subspan(i * ec::PlanetRecord::kSize,
-                                                                   ec::PlanetRecord::kSize));
-    }
+    // The merged database takes the place of Planets.tmp through a
+    // temporary file pushed to the disk first.
+    std::vector<uint8_t> bytes;
+    bytes.reserve(database.size() * ec::PlanetRecord::kSize + tail.size());
+    for (const ec::PlanetRecord& record : database) ec::AppendRecord(bytes, record);
     if (database.size() == old_count) bytes.insert(bytes.end(), tail.begin(), tail.end());
-    const std::string scratch = ec::ResolveName(kScratchPlanetsFile);
-    WriteFileDurably(scratch, bytes);
 
     if (state.old_planets.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Planets.TMP");
         WaitForKey(state);
     }
+    if (!FileOk(state, ec::WriteFileDurably(tmp_name, bytes))) return false;
     const std::string captured_name = state.new_planets.Name();
-    ec::Check(state.new_planets.Seek(0), "seek", captured_name);
+    if (!FileOk(state, state.new_planets.Seek(0), "seek", captured_name)) return false;
     if (state.new_planets.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Planets.Dat");
         WaitForKey(state);
     }
     CloseSectionWindow(state);
 
-    ec::Check(ec::ReplaceFile(ec::ResolveName(kScratchPlanetsFile), tmp_name), "rename",
-              kScratchPlanetsFile);
-    ec::Check(ec::EraseFile(captured_name), "erase", captured_name);
-    ec::Check(ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
+    if (!FileOk(state, ec::EraseFile(captured_name), "erase", captured_name)) return false;
+    if (!FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name)) return false;
     WriteLine(state, "Harvex. Complete.");
+    return true;
 }
 
 }  // namespace harvex

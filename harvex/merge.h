@@ -24,10 +24,10 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
                                       std::vector<ec::PlanetRecord>& database);
 
 // The whole update after the scan: messages, the "Update" window, the merged
-// database written and flushed under a scratch name, then put in place of
-// Planets.tmp, the captured Planets.Dat deleted and Planets.tmp renamed to
-// Planets.dat. A run stopped at any point leaves either the old or the
-// merged database as Planets.tmp (or the merged one as Planets.dat).
-void UpdatePlanetDatabase(RunState& state);
+// database written over Planets.tmp through a temporary file, the captured
+// Planets.Dat deleted and Planets.tmp renamed to Planets.dat. A run stopped
+// at any point leaves either the old or the merged database as Planets.tmp
+// (or the merged one as Planets.dat). False when a file operation failed.
+bool UpdatePlanetDatabase(RunState& state);
 
 }  // namespace harvex

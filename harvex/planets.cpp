@@ -102,7 +102,7 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet) {
     return WordAt(line, 18, 3, planet.ground_batteries);
 }
 
-void ReadPlanetReport(RunState& state, bool read_first) {
+bool ReadPlanetReport(RunState& state, bool read_first) {
     if (state.windowed && state.planets_window == PlanetsWindow::kNotYetOpened) {
         OpenSectionWindow(state, SectionWindow::kPlanets);
         state.planets_window = PlanetsWindow::kOpen;
@@ -114,26 +114,31 @@ void ReadPlanetReport(RunState& state, bool read_first) {
         } else {
             read_first = true;
         }
-        const PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
+        PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
         if (result.rule == PlanetRule::kName) {
             WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
         }
-        if (!result.ok) StopOnCaptureError(state);
-        if (result.rule == PlanetRule::kSurfaceArmies) {
+        if (result.ok && result.rule == PlanetRule::kSurfaceArmies) {
             // The ground batteries stand on the next line, which no other
             // rule sees.
             state.capture.ReadLine(state.line);
-            if (!ApplyGroundBatteriesLine(state.line, state.planet)) StopOnCaptureError(state);
-        } else if (result.rule == PlanetRule::kStatus) {
+            result.ok = ApplyGroundBatteriesLine(state.line, state.planet);
+        }
+        if (!result.ok) {
+            state.capture_error = true;
+            return false;
+        }
+        if (result.rule == PlanetRule::kStatus) {
             state.planets_started = true;
             report_done = true;
             const std::string name = state.new_planets.Name();
-            ec::Check(state.new_planets.Write(state.planet), "write", name);
+            if (!FileOk(state, state.new_planets.Write(state.planet), "write", name)) return false;
             ++state.planets_found;
             ++state.planets_updated;
             state.planet = ResetPlanet();
         }
     }
+    return true;
 }
 
 }  // namespace harvex

@@ -50,6 +50,7 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet);
 // Reads one report up to and including its "Status:" line and appends its
 // record. With `read_first` the report's first line is still to be read;
 // otherwise it is state.line.
-void ReadPlanetReport(RunState& state, bool read_first);
+// False when the run must stop (a broken report or a failed write).
+bool ReadPlanetReport(RunState& state, bool read_first);
 
 }  // namespace harvex

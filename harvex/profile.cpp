@@ -1,6 +1,8 @@
 #include "profile.h"
 
-#include "common/dos_files.h"
+#include <vector>
+
+#include "common/durable_file.h"
 #include "flow.h"
 #include "run_state.h"
 #include "text_ops.h"
@@ -52,11 +54,9 @@ void ApplyProfileLine(std::string_view line, ec::ProfileRecord& f) {
     }
 }
 
-void ReadProfile(RunState& state) {
+bool ReadProfile(RunState& state) {
     TakeProfileName(state.line, state.profile);
     state.capture.ReadLine(state.line);  // the line under the header
-    const std::string name = ec::ResolveName(kProfileFile);
-    ec::Check(state.profile_file.Create(name), "create", name);
     bool profile_end = false;
     while (!state.capture.AtEnd() && !profile_end) {
         state.capture.ReadLine(state.line);
@@ -66,13 +66,12 @@ void ReadProfile(RunState& state) {
             ApplyProfileLine(state.line, state.profile);
         }
     }
-    ec::Check(state.profile_file.Write(state.profile), "write", name);
-    if (state.profile_file.Close() != ec::IoError::kNone) {
-        WriteLine(state, "Warning: Error in file Profilo.Dat");
-        WaitForKey(state);
-    }
+    std::vector<uint8_t> image;
+    ec::AppendRecord(image, state.profile);
+    if (!FileOk(state, ec::WriteFileDurably(kProfileFile, image))) return false;
     state.profile_done = true;
     WriteLine(state, "Searching planets data .....");
+    return true;
 }
 
 }  // namespace harvex

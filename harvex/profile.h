@@ -19,7 +19,8 @@ void TakeProfileName(std::string_view header, ec::ProfileRecord& profile);
 // passes none changes nothing.
 void ApplyProfileLine(std::string_view line, ec::ProfileRecord& profile);
 
-// Started on the header line; writes Profilo.Dat anew with the one record.
-void ReadProfile(RunState& state);
+// Started on the header line; when the profile is complete, writes its one
+// record as the new Profilo.Dat.
+bool ReadProfile(RunState& state);
 
 }  // namespace harvex

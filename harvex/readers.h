@@ -1,6 +1,7 @@
 // The report readers the scanner hands the capture to. Each one consumes its
 // report's lines, writes its file and leaves the last line it read in
-// state.line.
+// state.line. Each returns false when the run must stop: a broken report
+// (state.capture_error) or a failed file operation (state.file_error).
 #pragma once
 
 namespace harvex {
@@ -10,13 +11,13 @@ struct RunState;
 // Reads one planet report up to and including its "Status:" line. With
 // `read_first` true the report's first line is still to be read; with false
 // it is the current state.line.
-void ReadPlanetReport(RunState& state, bool read_first);
+bool ReadPlanetReport(RunState& state, bool read_first);
 
-// Started on a line with "(detailed)"; writes Navi.Dat anew and leaves it
-// open until the end of the run.
-void ReadFleetList(RunState& state);
+// Started on a line with "(detailed)"; keeps the list for Navi.Dat, which
+// is written at the end of the run.
+bool ReadFleetList(RunState& state);
 
 // Started on a line with "ID   Escort/Guard"; writes StarBase.Dat anew.
-void ReadStarbaseList(RunState& state);
+bool ReadStarbaseList(RunState& state);
 
 }  // namespace harvex

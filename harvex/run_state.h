@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "common/records.h"
 #include "common/text_reader.h"
 #include "conkit/console.h"
@@ -19,7 +22,6 @@ namespace harvex {
 inline constexpr const char* kDatabaseFile = "Planets.dat";
 inline constexpr const char* kNewPlanetsFile = "Planets.Dat";   // captured planets
 inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";   // database under update
-inline constexpr const char* kScratchPlanetsFile = "Planets.New";  // merged, before it is put in place
 inline constexpr const char* kFleetsFile = "Navi.Dat";
 inline constexpr const char* kStarbasesFile = "StarBase.Dat";
 inline constexpr const char* kEmpiresFile = "Imperi.Dat";
@@ -49,19 +51,26 @@ struct RunState {
     uint16_t fleets_updated = 0;
     uint16_t bases_found = 0;
 
-    // The data files, each opened by the part that writes it.
+    // The planet files, open while the planets are captured and merged.
+    // Imperi.Dat, Profilo.Dat and StarBase.Dat are written whole (through a
+    // temporary file) by their readers when their section is complete.
     ec::RecordFile new_planets{ec::PlanetRecord::kSize};  // Planets.Dat, captured planets
     ec::RecordFile old_planets{ec::PlanetRecord::kSize};  // Planets.Tmp, the database
-    ec::RecordFile fleets_file{ec::FleetRecord::kSize};
-    ec::RecordFile starbases_file{ec::StarbaseRecord::kSize};
-    ec::RecordFile empires_file{ec::EmpireRecord::kSize};
-    ec::RecordFile profile_file{ec::ProfileRecord::kSize};
+
+    // The records of the last complete fleet list, written to Navi.Dat once
+    // at the end of the run (a later list in the same capture replaces an
+    // earlier one). Empty while the capture held no fleet list.
+    std::optional<std::vector<uint8_t>> fleet_list;
 
     // Scanner flags.
     bool empires_done = false;
     bool profile_done = false;
     bool planets_started = false;
-    bool capture_error = false;
+
+    // Why a run stops early. Readers return false after setting one of them;
+    // only main() ends the process.
+    bool capture_error = false;  // a report broke the expected layout
+    ec::FileResult file_error;   // a file operation failed (run-time error)
 
     // The planet database has been moved to Planets.Tmp for this run; a
     // stop before the merge puts it back.

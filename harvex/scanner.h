@@ -6,6 +6,8 @@ namespace harvex {
 
 struct RunState;
 
-void ScanCapture(RunState& state);
+// False when a reader stopped the run (state.capture_error or
+// state.file_error tells why).
+bool ScanCapture(RunState& state);
 
 }  // namespace harvex

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "common/dos_files.h"
+#include <vector>
+
+#include "common/durable_file.h"
 #include "flow.h"
 #include "readers.h"
 #include "run_state.h"
@@ -63,20 +65,19 @@ bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base) {
     return true;
 }
 
-void ReadStarbaseList(RunState& state) {
-    const std::string name = ec::ResolveName(kStarbasesFile);
-    ec::Check(state.starbases_file.Create(name), "create", name);
+bool ReadStarbaseList(RunState& state) {
     if (state.windowed) OpenSectionWindow(state, SectionWindow::kStarbases);
+    std::vector<uint8_t> image;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
         ec::StarbaseRecord base;
         if (!ParseStarbaseLine(state.line, base)) continue;
         WriteLine(state, "Working on Starbase #" + std::to_string(base.number));
-        ec::Check(state.starbases_file.Write(base), "write", name);
+        ec::AppendRecord(image, base);
         ++state.bases_found;
     }
     if (state.windowed) CloseSectionWindow(state);
-    ec::Check(state.starbases_file.Close(), "close", name);
+    return FileOk(state, ec::WriteFileDurably(kStarbasesFile, image));
 }
 
 }  // namespace harvex

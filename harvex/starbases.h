@@ -16,8 +16,8 @@ struct RunState;
 // most its first three characters) is no number: the line is skipped.
 bool ParseStarbaseLine(std::string_view line, ec::StarbaseRecord& base);
 
-// Started on the header line; writes StarBase.Dat anew and reads to the end
-// of the capture.
-void ReadStarbaseList(RunState& state);
+// Started on the header line; reads to the end of the capture, then writes
+// the table as the new StarBase.Dat. False when that write failed.
+bool ReadStarbaseList(RunState& state);
 
 }  // namespace harvex

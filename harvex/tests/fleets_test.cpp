@@ -106,7 +106,7 @@ TEST_F(FleetReports, ThreeLineReports) {
         lines.push_back("(Press Return)");
         s.Capture(lines);
         ScanCapture(s.state);
-        ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+        ASSERT_TRUE(WriteFleetFile(s.state));
         EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{c.expected}));
         EXPECT_EQ(LinesStartingWith(s, "Working on fleet"), std::vector<std::string>{c.progress});
         EXPECT_EQ(s.state.fleets_found, 1);
@@ -142,9 +142,9 @@ TEST_F(FleetReports, BrokenReportsStopTheRun) {
         std::vector<std::string> lines = {kListHeader};
         lines.insert(lines.end(), first.begin(), first.end());
         lines.insert(lines.end(), c.report.begin(), c.report.end());
-        EXPECT_EXIT(ScanAndExit(lines), ::testing::ExitedWithCode(0), "");
-        // The fleet before the broken one stays written.
-        EXPECT_EQ(FileBytes("Navi.Dat").size(), ec::FleetRecord::kSize);
+        EXPECT_TRUE(StopsOnCaptureError(lines));
+        // A broken list is never written: Navi.Dat stays as it was.
+        EXPECT_FALSE(std::filesystem::exists("Navi.Dat"));
     }
 }
 
@@ -217,7 +217,7 @@ TEST_F(FleetLists, EndingOnTheStarbaseHeaderStartsTheStarbaseTable) {
                     {BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system")},
                     {"2nd Fleet; Location (1,1), Speed: 0, Maximum Speed: 1, ROE: 1"}}));
     ScanCapture(s.state);
-    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    ASSERT_TRUE(WriteFleetFile(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
     // The fleet header after the table is no starbase: its first word is no
     // number.
@@ -235,7 +235,7 @@ TEST_F(FleetLists, ASecondListReplacesTheFirst) {
     s.Capture(Join({{kListHeader}, kFirstFleet, kSecondFleet, {"(Press Return)", "", kListHeader}, kSecondFleet,
                     {"(Press Return)"}}));
     ScanCapture(s.state);
-    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    ASSERT_TRUE(WriteFleetFile(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
     EXPECT_EQ(s.state.fleets_found, 3);
 }
@@ -244,7 +244,7 @@ TEST_F(FleetLists, ThePagePromptEndsTheList) {
     Session s;
     s.Capture(Join({{kListHeader}, kFirstFleet, {"(Press Return)"}, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    ASSERT_TRUE(WriteFleetFile(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
@@ -252,7 +252,7 @@ TEST_F(FleetLists, ACaptureWithAFleetListOnly) {
     Session s;
     s.Capture(Join({{"Command: F", kListHeader}, kFirstFleet, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    ASSERT_TRUE(WriteFleetFile(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord, kSecondRecord}));
     EXPECT_FALSE(ec::FileExists("StarBase.Dat"));
     EXPECT_FALSE(ec::FileExists("Imperi.Dat"));
@@ -304,7 +304,6 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
                "", "(Press Return)", BaseLine("7", "None", "(18,24)", "(21,25)", "Relocating"),
                "Command: Q", "NO CARRIER"});
     ScanCapture(s.state);
-    EXPECT_FALSE(s.state.starbases_file.IsOpen());
     EXPECT_EQ(FileBytes("StarBase.Dat"),
               Bytes(std::vector<ec::StarbaseRecord>{Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
                                                     Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
@@ -375,7 +374,7 @@ TEST_F(WindowedReaders, FleetAndStarbaseListsCloseOnlyTheirOwnWindow) {
     EXPECT_EQ(s.state.windows.window_count, 1);
     EXPECT_EQ(s.TopTitle(), "");
     EXPECT_EQ(s.state.bases_found, 1);
-    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    ASSERT_TRUE(WriteFleetFile(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 

@@ -112,15 +112,15 @@ inline std::vector<std::string> LinesStartingWith(Session& s, const std::string&
     return out;
 }
 
-// Scans the capture with a fresh Planets.Dat open for the planet reports and
-// ends the process: with code 4 when the scan returned, 3 when Planets.Dat
-// could not be created, else with the code a stop gave (for death tests).
-[[noreturn]] inline void ScanAndExit(const std::vector<std::string>& lines) {
+// Scans the capture with a fresh Planets.Dat open for the planet reports.
+// True when the scan stopped on a broken report and on nothing else.
+inline bool StopsOnCaptureError(const std::vector<std::string>& lines) {
     Session s;
     s.Capture(lines);
-    if (s.state.new_planets.Create("Planets.Dat") != ec::IoError::kNone) std::exit(3);
-    ScanCapture(s.state);
-    std::exit(4);
+    if (s.state.new_planets.Create("Planets.Dat") != ec::IoError::kNone) return false;
+    const bool finished = ScanCapture(s.state);
+    s.state.new_planets.Close();
+    return !finished && s.state.capture_error && s.state.file_error.Ok();
 }
 
 // A planet database record for the merge tests; its armies tell the
@@ -172,7 +172,7 @@ using testing::Lost;
 using testing::MergeCase;
 using testing::Pad;
 using testing::PlanetAt;
-using testing::ScanAndExit;
+using testing::StopsOnCaptureError;
 using testing::Session;
 using testing::WriteBytes;
 }  // namespace harvex

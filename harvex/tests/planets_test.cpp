@@ -240,8 +240,8 @@ struct StopCase {
     std::size_t records_kept;  // complete reports before the broken line
 };
 
-// Every conversion failure stops the run with exit code 0; the records
-// written before it stay in Planets.Dat.
+// Every conversion failure stops the run; the records written before it
+// stay in Planets.Dat.
 TEST_F(PlanetReports, BrokenLinesStopTheRun) {
     const StopCase cases[] = {
         {"location without a comma", {LocationLine("(512)", "  1"), "Status: x"}, 0},
@@ -256,7 +256,7 @@ TEST_F(PlanetReports, BrokenLinesStopTheRun) {
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EXIT(ScanAndExit(WithPreamble(c.lines)), ::testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(StopsOnCaptureError(WithPreamble(c.lines)));
         EXPECT_EQ(FileBytes("Planets.Dat").size(), c.records_kept * ec::PlanetRecord::kSize);
     }
 }

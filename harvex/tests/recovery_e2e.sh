@@ -46,7 +46,7 @@ expect_planets() {
 
 expect_no_leftovers() {
     local f
-    for f in Planets.tmp Planets.Tmp Planets.Dat Planets.New; do
+    for f in Planets.tmp Planets.Tmp Planets.Dat *.new; do
         [ ! -e "$f" ] || fail "$f left behind"
     done
 }
@@ -85,7 +85,7 @@ expect_no_leftovers
 new_case "killed while writing the merged database"
 make_database >Planets.Tmp
 planet_record 40 41 1 0 "New World" "Partial" >Planets.Dat
-head -c 50 Planets.Tmp >Planets.New
+head -c 50 Planets.Tmp >Planets.Tmp.new
 write_capture good.cap
 rc=0; "$HARVEX" good.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"

@@ -276,7 +276,8 @@ TEST_F(Scanner, LineFeedsAloneDoNotEndALine) {
     std::string text = kHeader + "\n" + kRule + "\nLate Empire\n" + kRule + "\n";
     s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
     // The empire list header has no rule line after it: the run stops.
-    EXPECT_EXIT(ScanCapture(s.state), ::testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(ScanCapture(s.state));
+    EXPECT_TRUE(s.state.capture_error);
     EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
 }
 
