@@ -15,58 +15,65 @@
 namespace quindar {
 namespace {
 
+// The outcome of a record-file operation on `name`.
+ec::FileResult Result(ec::IoError err, const char* operation, const char* name) {
+    if (err == ec::IoError::kNone) return {};
+    return ec::FileResult{err, operation, name};
+}
+
 // Opens `name`. A missing file is first created with `content` through a
 // temporary file renamed into place, so a start stopped half-way never
 // leaves a short file behind. A file that exists but cannot be opened (a
-// folder, no read permission) stops the program here, where it is met.
-void OpenOrCreate(ec::RecordFile& file, const char* name, std::span<const uint8_t> content = {}) {
+// folder, no read permission) fails here, where it is met.
+ec::FileResult OpenOrCreate(ec::RecordFile& file, const char* name,
+                            std::span<const uint8_t> content = {}) {
     const ec::IoError opened = file.Open(name);
-    if (opened == ec::IoError::kNone) return;
-    if (ec::OpenForReadingError(name) == ec::IoError::kFileNotFound) {
-        ec::Check(ec::WriteFileDurably(name, content));
-        ec::Check(file.Open(name), "open", name);
-        return;
+    if (opened == ec::IoError::kNone) return {};
+    if (ec::OpenForReadingError(name) != ec::IoError::kFileNotFound) {
+        return Result(opened, "open", name);
     }
-    ec::Check(opened, "open", name);
+    if (ec::FileResult r = ec::WriteFileDurably(name, content); !r.Ok()) return r;
+    return Result(file.Open(name), "open", name);
 }
 
-void LoadPositionGrid(Viewer& v) {
+ec::FileResult LoadPositionGrid(Viewer& v) {
     ec::RecordFile& file = v.files.position;
-    std::vector<uint8_t> zero_grid(ec::PositionGrid::kSize, 0);
-    OpenOrCreate(file, kPositionFile, zero_grid);
-    ec::Check(file.Read(v.grid), "read", kPositionFile);
+    const std::vector<uint8_t> zero_grid(ec::PositionGrid::kSize, 0);
+    if (ec::FileResult r = OpenOrCreate(file, kPositionFile, zero_grid); !r.Ok()) return r;
+    return Result(file.Read(v.grid), "read", kPositionFile);
 }
 
-void LoadProfile(Viewer& v) {
+ec::FileResult LoadProfile(Viewer& v) {
     ec::RecordFile file(ec::ProfileRecord::kSize);
-    if (file.Open(kProfileFile) != ec::IoError::kNone) return;
-    ec::Check(file.Read(v.profile), "read", kProfileFile);
-    ec::Check(file.Close(), "close", kProfileFile);
+    if (file.Open(kProfileFile) != ec::IoError::kNone) return {};
+    if (ec::FileResult r = Result(file.Read(v.profile), "read", kProfileFile); !r.Ok()) return r;
+    return Result(file.Close(), "close", kProfileFile);
 }
 
-void LoadEmpires(Viewer& v) {
+ec::FileResult LoadEmpires(Viewer& v) {
     v.empires.fill(ec::EmpireRecord{});
     v.empire_count = 0;
     ec::RecordFile& file = v.files.empires;
-    OpenOrCreate(file, kEmpireFile);
+    if (ec::FileResult r = OpenOrCreate(file, kEmpireFile); !r.Ok()) return r;
     while (!file.AtEnd()) {
         ec::EmpireRecord record;
-        ec::Check(file.Read(record), "read", kEmpireFile);
+        if (ec::FileResult r = Result(file.Read(record), "read", kEmpireFile); !r.Ok()) return r;
         if (v.empire_count < kEmpireEntries) {
             v.empires[++v.empire_count] = record;
         } else {
             ++v.surplus.empires;
         }
     }
+    return {};
 }
 
-void LoadPlanets(Viewer& v) {
+ec::FileResult LoadPlanets(Viewer& v) {
     v.planets.fill(PlanetEntry{});
     v.planet_count = 0;
     ec::RecordFile& file = v.files.planets;
-    OpenOrCreate(file, kPlanetFile);
+    if (ec::FileResult r = OpenOrCreate(file, kPlanetFile); !r.Ok()) return r;
     while (!file.AtEnd()) {
-        ec::Check(file.Read(v.planet), "read", kPlanetFile);
+        if (ec::FileResult r = Result(file.Read(v.planet), "read", kPlanetFile); !r.Ok()) return r;
         // A record off the map names no cell: it could never be drawn or
         // found, and is left out of the index.
         if (!OnMap(v.planet.x, v.planet.y)) continue;
@@ -81,9 +88,10 @@ void LoadPlanets(Viewer& v) {
         entry.owner = v.planet.owner;
         entry.record_number = static_cast<uint16_t>(file.Position());
     }
+    return {};
 }
 
-void LoadShips(Viewer& v) {
+ec::FileResult LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
     auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) {
@@ -105,7 +113,7 @@ void LoadShips(Viewer& v) {
     // ends the fleets. Its opening is checked like the others', so that a
     // fleet file that cannot be opened stops the start, not the Quit.
     ec::RecordFile& fleets = v.files.fleets;
-    OpenOrCreate(fleets, kFleetFile);
+    if (ec::FileResult r = OpenOrCreate(fleets, kFleetFile); !r.Ok()) return r;
     while (!fleets.AtEnd()) {
         const long index = fleets.Position();
         if (fleets.Read(v.fleet) != ec::IoError::kNone) break;
@@ -113,12 +121,13 @@ void LoadShips(Viewer& v) {
     }
 
     ec::RecordFile& bases = v.files.starbases;
-    OpenOrCreate(bases, kStarbaseFile);
+    if (ec::FileResult r = OpenOrCreate(bases, kStarbaseFile); !r.Ok()) return r;
     while (!bases.AtEnd()) {
         const long index = bases.Position();
-        ec::Check(bases.Read(v.starbase), "read", kStarbaseFile);
+        if (ec::FileResult r = Result(bases.Read(v.starbase), "read", kStarbaseFile); !r.Ok()) return r;
         add(kKindStarbase, v.starbase.x, v.starbase.y, index);
     }
+    return {};
 }
 
 void CloseChecked(ec::RecordFile& file, const char* name) {
@@ -151,17 +160,16 @@ int StartGraphics(Viewer& v, std::string& message) {
     return 0;
 }
 
-void LoadData(Viewer& v) {
+ec::FileResult LoadData(Viewer& v) {
     v.ships_on = false;
     v.vectors_on = false;
-    LoadPositionGrid(v);
-    LoadProfile(v);
-    LoadEmpires(v);
-    LoadPlanets(v);
-    LoadShips(v);
+    for (auto load : {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanets, LoadShips}) {
+        if (ec::FileResult r = load(v); !r.Ok()) return r;
+    }
     v.who_is.on = false;
     v.who_is.count = 0;
     for (int i = 1; i <= 7; ++i) v.who_is.slots[i] = kWhoIsEmpty;
+    return {};
 }
 
 void ShutDown(Viewer& v, const RunOptions& options) {
@@ -208,7 +216,14 @@ int RunQuindar(kit::Display& display, const RunOptions& options) {
         return code;
     }
 
-    LoadData(v);
+    if (const ec::FileResult r = LoadData(v); !r.Ok()) {
+        // A data file that cannot be loaded stops the start with the
+        // run-time error report, on the text screen.
+        v.graph.CloseGraph();
+        WriteLine(options, ec::RuntimeErrorReport(r.error, r.Place()));
+        std::fflush(options.out);
+        return static_cast<int>(r.error);
+    }
     DrawStartScreen(v);
     RunMainMenu(v);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/durable_file.h"
 #include "kit/display.h"
 #include "quindar/viewer.h"
 
@@ -19,8 +20,9 @@ struct RunOptions {
 };
 
 // Runs the whole program on the display and answers the exit code: 0 after a
-// normal end or "Mouse Not Found!", 1 after a graphics error. A failing file
-// operation ends the process with the run-time error report.
+// normal end or "Mouse Not Found!", 1 after a graphics error, the DOS error
+// code after the run-time error report of a data file that cannot be
+// loaded. A file operation failing later ends the process with that report.
 int RunQuindar(kit::Display& display, const RunOptions& options = {});
 
 // Starts the graphics screen: the built-in driver and font, the 640 x 480
@@ -30,8 +32,8 @@ int StartGraphics(Viewer& viewer, std::string& message);
 
 // Fills every table from the data files, creating the missing ones (but not
 // Profilo.Dat), and leaves Planets.Pos, Imperi.Dat, Planets.dat, Navi.Dat and
-// StarBase.Dat open.
-void LoadData(Viewer& viewer);
+// StarBase.Dat open. Answers the file operation that failed, if any.
+ec::FileResult LoadData(Viewer& viewer);
 
 // Closes the open files and writes the closing lines, then a line for any
 // records that did not fit the tables.

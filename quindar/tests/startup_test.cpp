@@ -208,7 +208,7 @@ TEST_F(Loading, ThreePlanetsTwoFleetsOneStarbase) {
     kit::HeadlessDisplay display;
     Viewer v(display);
     v.ships_on = v.vectors_on = true;
-    LoadData(v);
+    ASSERT_TRUE(LoadData(v).Ok());
 
     EXPECT_FALSE(v.ships_on);
     EXPECT_FALSE(v.vectors_on);
@@ -248,7 +248,7 @@ TEST_F(Loading, OwnerCodesBeyondTheEmpireTableNameNoEmpire) {
     WriteRecords("Imperi.Dat", std::vector{Empire("One"), Empire("Two")});
     kit::HeadlessDisplay display;
     Viewer v(display);
-    LoadData(v);
+    ASSERT_TRUE(LoadData(v).Ok());
     EXPECT_EQ(v.EmpireOf(2)->name.Str(), "Two");
     for (int code : {0, 3, 25, 26, 99, 100, 101, 102, 255}) {
         EXPECT_EQ(v.EmpireOf(static_cast<uint8_t>(code)), nullptr) << code;
@@ -267,7 +267,7 @@ TEST_F(Loading, RecordsOffTheMapAreLeftOutOfTheIndexes) {
     }();
     kit::HeadlessDisplay display;
     Viewer v(display);
-    LoadData(v);
+    ASSERT_TRUE(LoadData(v).Ok());
     EXPECT_EQ(v.planet_count, 2);
     EXPECT_EQ(v.planets[1], (PlanetEntry{1, 1, 0, 1}));
     EXPECT_EQ(v.planets[2], (PlanetEntry{45, 45, 101, 5}));
@@ -294,7 +294,7 @@ TEST_F(Loading, MoreRecordsThanTheTablesHoldAreCountedAndReported) {
     WriteRecords("Imperi.Dat", std::vector<ec::EmpireRecord>(27, Empire("E")));
     kit::HeadlessDisplay display;
     Viewer v(display);
-    LoadData(v);
+    ASSERT_TRUE(LoadData(v).Ok());
     EXPECT_EQ(v.planet_count, kPlanetEntries);
     EXPECT_EQ(v.planets[kPlanetEntries], (PlanetEntry{45, 45, 100, kPlanetEntries}));
     EXPECT_EQ(v.ships[kShipEntries - 2], (ShipEntry{kKindFleet, 1, 1, kShipEntries - 3}));
@@ -311,19 +311,16 @@ TEST_F(Loading, AShortPositionGridStopsWithTheRuntimeErrorReport) {
     WriteBytes("Planets.Pos", 2024);
     kit::HeadlessDisplay display;
     Viewer v(display);
-    EXPECT_EXIT(
-        {
-            ::dup2(2, 1);  // the report goes to standard output
-            LoadData(v);
-        },
-        ::testing::ExitedWithCode(100), "Runtime error 100 at read Planets\\.Pos\\.");
+    const ec::FileResult r = LoadData(v);
+    EXPECT_EQ(r.error, ec::IoError::kDiskRead);
+    EXPECT_EQ(r.Place(), "read Planets.Pos");
 }
 
 TEST_F(Loading, APartialLastRecordIsNotRead) {
     WriteBytes("Planets.dat", 105 * 2 + 50, 3);
     kit::HeadlessDisplay display;
     Viewer v(display);
-    LoadData(v);
+    ASSERT_TRUE(LoadData(v).Ok());
     EXPECT_EQ(v.planet_count, 2);
     EXPECT_EQ(v.planets[2], (PlanetEntry{3, 3, 3, 2}));
 }
