@@ -29,7 +29,9 @@ const fs::path& WorkDir() {
         std::string tmpl = fs::is_directory("/dev/shm") ? "/dev/shm/harvex-fuzz-XXXXXX"
                                                         : "/tmp/harvex-fuzz-XXXXXX";
         fs::path p = ::mkdtemp(tmpl.data());
-        std::atexit([] { fs::remove_all(WorkDir()); });
+        // A copy that outlives the static path, for the clean-up at exit.
+        static const fs::path* const removed_at_exit = new fs::path(p);
+        std::atexit([] { fs::remove_all(*removed_at_exit); });
         return p;
     }();
     return dir;

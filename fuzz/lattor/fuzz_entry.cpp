@@ -25,7 +25,9 @@ void EnterWorkDir() {
     static std::filesystem::path dir = [] {
         char tmpl[] = "/tmp/lattor-fuzz-XXXXXX";
         std::filesystem::path p = ::mkdtemp(tmpl);
-        std::atexit([] { std::filesystem::remove_all(dir); });
+        // A copy that outlives the static path, for the clean-up at exit.
+        static const std::filesystem::path* const removed_at_exit = new std::filesystem::path(p);
+        std::atexit([] { std::filesystem::remove_all(*removed_at_exit); });
         return p;
     }();
     std::filesystem::current_path(dir);
