@@ -6,7 +6,7 @@
 
 #include "common/dos_files.h"
 #include "kit/graph.h"
-#include "quindar/loops.h"
+#include "quindar/main_menu.h"
 
 namespace quindar {
 namespace {
@@ -62,19 +62,20 @@ void LoadPlanets(Viewer& v) {
     ec::RecordFile& file = v.files.planets;
     OpenOrCreate(file, kPlanetFile);
     while (!file.AtEnd()) {
-        ec::Check(file.Read(v.planet), "read", kPlanetFile);
+        ec::PlanetRecord planet;
+        ec::Check(file.Read(planet), "read", kPlanetFile);
         // A record off the map names no cell: it could never be drawn or
         // found, and is left out of the index.
-        if (!OnMap(v.planet.x, v.planet.y)) continue;
+        if (!OnMap(planet.x, planet.y)) continue;
         // Record numbers are 16-bit; a record beyond that cannot be reached.
         if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
             ++v.surplus.planets;
             continue;
         }
         PlanetEntry& entry = v.planets[++v.planet_count];
-        entry.x = v.planet.x;
-        entry.y = v.planet.y;
-        entry.owner = v.planet.owner;
+        entry.x = planet.x;
+        entry.y = planet.y;
+        entry.owner = planet.owner;
         entry.record_number = static_cast<uint16_t>(file.Position());
     }
 }
@@ -82,19 +83,21 @@ void LoadPlanets(Viewer& v) {
 void LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
-    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) {
+    // Answers the entry number given to the record, or 0 when it stays out.
+    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) -> int {
         // An entry with X 0 ends the map drawing, so a record off the map
         // (for example a starbase whose position did not convert) stays out.
-        if (!OnMap(x, y)) return;
+        if (!OnMap(x, y)) return 0;
         if (filled >= kShipEntries || index > UINT16_MAX) {
             ++v.surplus.ships;
-            return;
+            return 0;
         }
         ShipEntry& entry = v.ships[++filled];
         entry.kind = kind;
         entry.x = x;
         entry.y = y;
         entry.record_index = static_cast<uint16_t>(index);
+        return filled;
     };
 
     // The fleet file's creation and reads go unchecked: a fleet file that
@@ -103,16 +106,18 @@ void LoadShips(Viewer& v) {
     if (fleets.Open(kFleetFile) != ec::IoError::kNone) fleets.Create(kFleetFile);
     while (fleets.IsOpen() && !fleets.AtEnd()) {
         const long index = fleets.Position();
-        if (fleets.Read(v.fleet) != ec::IoError::kNone) break;
-        add(kKindFleet, v.fleet.x, v.fleet.y, index);
+        ec::FleetRecord fleet;
+        if (fleets.Read(fleet) != ec::IoError::kNone) break;
+        if (const int e = add(kKindFleet, fleet.x, fleet.y, index)) v.fleet_records[e] = fleet;
     }
 
     ec::RecordFile& bases = v.files.starbases;
     OpenOrCreate(bases, kStarbaseFile);
     while (!bases.AtEnd()) {
         const long index = bases.Position();
-        ec::Check(bases.Read(v.starbase), "read", kStarbaseFile);
-        add(kKindStarbase, v.starbase.x, v.starbase.y, index);
+        ec::StarbaseRecord base;
+        ec::Check(bases.Read(base), "read", kStarbaseFile);
+        if (const int e = add(kKindStarbase, base.x, base.y, index)) v.starbase_records[e] = base;
     }
 }
 
