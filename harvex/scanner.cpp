@@ -2,6 +2,7 @@
 
 #include "empires.h"
 #include "flow.h"
+#include "known_planets.h"
 #include "profile.h"
 #include "readers.h"
 #include "run_state.h"
@@ -21,7 +22,13 @@ void ScanCapture(RunState& state) {
         state.capture.ReadLine(state.line);
         // The profile's header ("Empire Name:") is never the list's header,
         // so the profile may come before the list or without it.
-        if (!state.empires_done && Contains(state.line, "Empire Name") &&
+        // The planet database screens first: the list's column header holds
+        // "Planet Name" too.
+        if (Contains(state.line, "Database List of ALL Planets") || IsDatabaseListHeader(state.line)) {
+            ReadDatabaseList(state);
+        } else if (Contains(state.line, "PLANET INFO")) {
+            ReadInfoScreen(state);
+        } else if (!state.empires_done && Contains(state.line, "Empire Name") &&
             !Contains(state.line, "Empire Name:")) {
             ReadEmpireList(state);
         } else if (!state.profile_done && Contains(state.line, "      Empire Name:")) {
