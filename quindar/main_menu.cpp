@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "quindar/about_screen.h"
 #include "quindar/cursor_tracking.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
@@ -15,13 +16,18 @@ LoopStep OpenMapWindow(Viewer& v) {
     return LoopStep::kStay;
 }
 
+LoopStep OpenAbout(Viewer& v) {
+    ShowAboutScreen(v);
+    return LoopStep::kStay;
+}
+
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
     {MainButton::kStatus, nullptr},
     {MainButton::kStands, nullptr},
     {MainButton::kView, OpenMapWindow},
-    {MainButton::kInfo, nullptr},  // the about screen is still to come
+    {MainButton::kInfo, OpenAbout},
     {MainButton::kQuit, Quit},
 }};
 

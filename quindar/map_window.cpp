@@ -5,6 +5,9 @@
 #include "quindar/cursor_tracking.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/vectors.h"
+#include "quindar/who_is.h"
+#include "quindar/zoom_loop.h"
 
 namespace quindar {
 namespace {
@@ -21,17 +24,33 @@ LoopStep ToggleShips(Viewer& v) {
         DrawIndexedPlanets(v);
     } else {
         DrawFleetsAndStarbases(v);
+        if (v.vectors_on) MapVectors(v, false);
     }
     DrawMapMenuColumn(v);
     return LoopStep::kStay;
 }
 
+LoopStep OpenZoom(Viewer& v) {
+    RunZoom(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenWhoIs(Viewer& v) {
+    RunWhoIsMenu(v);
+    return LoopStep::kStay;
+}
+
+LoopStep ToggleVectors(Viewer& v) {
+    MapVectors(v, true);
+    return LoopStep::kStay;
+}
+
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, nullptr},   // the zoom view is still to come
-    {MapButton::kWhoIs, nullptr},  // the who-is menu is still to come
+    {MapButton::kZoom, OpenZoom},
+    {MapButton::kWhoIs, OpenWhoIs},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
-    {MapButton::kVectors, nullptr, true},  // vectors are still to come
+    {MapButton::kVectors, ToggleVectors, true},
 }};
 
 // [ships switch on][right button]
@@ -66,6 +85,7 @@ void RunMapWindow(Viewer& v) {
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
+    if (v.ships_on && v.vectors_on) MapVectors(v, false);
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);

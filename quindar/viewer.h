@@ -167,6 +167,7 @@ struct LoopState {
     Cell zoom_shown;
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
+    BlockOutline selection;  // the selection rectangle last drawn
 
     // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
     std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};
