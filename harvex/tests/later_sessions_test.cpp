@@ -124,10 +124,6 @@ std::vector<PlanetRow> Planets3() {
     return rows;
 }
 
-bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
-}
-
 using LaterSessions = SampleRun;
 
 TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
@@ -146,13 +142,31 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckProfile(kProfile1);
     }
 
-    // The short report: the profile before the empire list, both read.
+    // The short report: the profile before the empire list, both read; the
+    // short planet table read as nothing, the single reports read, no
+    // planet lost.
     ASSERT_EQ(Run("session2_v150.cap", "out2"), 0);
-    const auto out2 = OutputLines("out2");
-    EXPECT_TRUE(Has(out2, "End. (no errors detected)"));
-    EXPECT_FALSE(Has(out2, "Error encountered in capture file."));
-    EXPECT_FALSE(AnyStartsWith(out2, "Lost "));
-    EXPECT_TRUE(Has(out2, "Working on " + Pad("Tevra", 20) + " ....."));
+    const std::vector<std::string> backups = {"Backing up Planets.dat", "Backing up Navi.Dat",
+                                              "Backing up Imperi.Dat", "Backing up Profilo.Dat",
+                                              "Backing up StarBase.Dat"};
+    std::vector<std::string> expected2 = {"Searching session2_v150.cap",
+                                          "Harvex v.1.00 - the Esterian Conquest companion",
+                                          "Capure File converter for EC(tm)."};
+    expected2.insert(expected2.end(), backups.begin(), backups.end());
+    for (const char* line : {"Searching enemy Empires data .....", "Searching planets data .....",
+                             "Searching profile data ....."}) {
+        expected2.push_back(line);
+    }
+    for (const char* name : {"Calder Prime", "Westmoor", "Ilvane", "Sorrel Gap", "Tevra"}) {
+        expected2.push_back("Working on " + Pad(name, 20) + " .....");
+    }
+    for (const char* line : {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
+                             "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
+                             "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
+                             "Harvex. Complete.", "End. (no errors detected)", ""}) {
+        expected2.push_back(line);
+    }
+    EXPECT_EQ(OutputLines("out2"), expected2);
     {
         SCOPED_TRACE("after session2_v150.cap");
         CheckPlanets(kPlanets2);
@@ -162,19 +176,21 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckProfile(kProfile2);
     }
 
-    ASSERT_EQ(Run("session3_v150.cap", "out3"), 0);
-    const auto out3 = OutputLines("out3");
-    EXPECT_TRUE(Has(out3, "End. (no errors detected)"));
-    EXPECT_FALSE(AnyStartsWith(out3, "Lost "));
     // One line per screen read: the list (two pages) and the information
-    // screen; the "no information" screen is none.
-    const std::vector<std::string> expected_lines = {"Reading planet database ..... 8",
-                                                     "Reading planet database ..... 1"};
-    std::vector<std::string> reading;
-    for (const auto& line : out3) {
-        if (line.starts_with("Reading planet database")) reading.push_back(line);
+    // screen; the "no information" screen is none. No planet is lost.
+    ASSERT_EQ(Run("session3_v150.cap", "out3"), 0);
+    std::vector<std::string> expected3 = {"Searching session3_v150.cap",
+                                          "Harvex v.1.00 - the Esterian Conquest companion",
+                                          "Capure File converter for EC(tm)."};
+    expected3.insert(expected3.end(), backups.begin(), backups.end());
+    for (const char* line :
+         {"Searching enemy Empires data .....", "Searching planets data .....", "Searching profile data .....",
+          "Reading planet database ..... 8", "Reading planet database ..... 1", "Updating file........",
+          "Serching Captured Planets...", "Harvex. Complete.", "Warning : Possible error on file Navi.Dat",
+          "End. (no errors detected)", ""}) {
+        expected3.push_back(line);
     }
-    EXPECT_EQ(reading, expected_lines);
+    EXPECT_EQ(OutputLines("out3"), expected3);
     {
         SCOPED_TRACE("after session3_v150.cap");
         CheckPlanets(Planets3());
