@@ -3,9 +3,11 @@
 #include <array>
 
 #include "quindar/cursor_tracking.h"
+#include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
 #include "quindar/map_window.h"
+#include "quindar/status_screen.h"
 
 namespace quindar {
 namespace {
@@ -15,11 +17,21 @@ LoopStep OpenMapWindow(Viewer& v) {
     return LoopStep::kStay;
 }
 
+LoopStep OpenStatus(Viewer& v) {
+    ShowEmpireStatus(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenStands(Viewer& v) {
+    RunSortMenu(v);
+    return LoopStep::kStay;
+}
+
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
-    {MainButton::kStatus, nullptr},
-    {MainButton::kStands, nullptr},
+    {MainButton::kStatus, OpenStatus},
+    {MainButton::kStands, OpenStands},
     {MainButton::kView, OpenMapWindow},
     {MainButton::kInfo, nullptr},  // the about screen is still to come
     {MainButton::kQuit, Quit},

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
 
@@ -34,10 +36,12 @@ constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
     {MapButton::kVectors, nullptr, true},  // vectors are still to come
 }};
 
+void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
+
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {ShowMarkedReadout, nullptr},  // the right-click planet panel is still to come
+    {ShowFleetPanel, ShowFleetPanel},
 };
 
 // A click on the map: the cell's panel when the cursor cell is real.

@@ -16,9 +16,11 @@ namespace {
 template <typename T>
 void WriteAll(const char* name, const std::vector<T>& records) {
     ec::RecordFile file(T::kSize);
-    if (file.Create(name) != ec::IoError::kNone) throw std::runtime_error("cannot create fixture file");
+    if (file.Create(name) != ec::IoError::kNone)
+        throw std::runtime_error("cannot create fixture file");
     for (const T& r : records) {
-        if (file.Write(r) != ec::IoError::kNone) throw std::runtime_error("cannot write fixture file");
+        if (file.Write(r) != ec::IoError::kNone)
+            throw std::runtime_error("cannot write fixture file");
     }
     file.Close();
 }
@@ -48,7 +50,7 @@ ec::EmpireRecord Empire(const char* name, const char* id, const char* status) {
     return e;
 }
 
-ec::FleetRecord Fleet(int number, FixtureCell c) {
+ec::FleetRecord Fleet(int number, FixtureCell c, const char* orders = "Guard/blockade world") {
     ec::FleetRecord f;
     f.number = static_cast<int16_t>(number);
     f.x = static_cast<uint8_t>(c.x);
@@ -56,7 +58,7 @@ ec::FleetRecord Fleet(int number, FixtureCell c) {
     f.speed = 3;
     f.max_speed = 6;
     f.destroyers = 2;
-    f.orders.Set("Guard/blockade world");
+    f.orders.Set(orders);
     return f;
 }
 
@@ -64,7 +66,8 @@ ec::FleetRecord Fleet(int number, FixtureCell c) {
 
 void WriteFixtureData() {
     ec::PositionGrid grid;
-    for (FixtureCell c : {kMine, kEnemy, kNeutral, kUnknown, kFree, kLost, kNoRecord, kFourFleets}) {
+    for (FixtureCell c :
+         {kMine, kEnemy, kNeutral, kUnknown, kFree, kLost, kNoRecord, kFourFleets}) {
         grid.Cell(c.x, c.y) = 1;
     }
     WriteAll("Planets.Pos", std::vector<ec::PositionGrid>{grid});
@@ -79,20 +82,27 @@ void WriteFixtureData() {
     unknown.armies = 9999;
     unknown.ground_batteries = 9999;
     unknown.efficiency = 255;
-    WriteAll("Planets.dat",
-             std::vector<ec::PlanetRecord>{
-                 Planet(kMine, 0, "Homeworld Prime Station   "),
-                 Planet(kEnemy, 1, "Dread"),
-                 Planet(kNeutral, 2, "Bazaar"),
-                 unknown,
-                 Planet(kFree, 101, "Wild"),
-                 Planet(kLost, 26, "Fallen"),
-                 Planet(kNotInGrid, 2, "Hidden"),
-             });
+    WriteAll("Planets.dat", std::vector<ec::PlanetRecord>{
+                                Planet(kMine, 0, "Homeworld Prime Station   "),
+                                Planet(kEnemy, 1, "Dread"),
+                                Planet(kNeutral, 2, "Bazaar"),
+                                unknown,
+                                Planet(kFree, 101, "Wild"),
+                                Planet(kLost, 26, "Fallen"),
+                                Planet(kNotInGrid, 2, "Hidden"),
+                            });
 
-    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{Fleet(1, kFourFleets), Fleet(2, kFourFleets),
-                                                       Fleet(3, kFourFleets), Fleet(4, kFourFleets),
-                                                       Fleet(5, kOneFleet)});
+    ec::FleetRecord seeking = Fleet(3, kFourFleets, "Seek Home");
+    seeking.battleships = 2;
+    seeking.cruisers = 5;
+    seeking.target_x = 10;
+    seeking.target_y = 20;
+    seeking.time = 4;
+    seeking.roe = 6;
+    WriteAll("Navi.Dat",
+             std::vector<ec::FleetRecord>{
+                 Fleet(1, kFourFleets), Fleet(2, kFourFleets, "Join fleet #1 now"), seeking,
+                 Fleet(4, kFourFleets, "No standing orders"), Fleet(5, kOneFleet)});
     ec::StarbaseRecord base;
     base.number = 1;
     base.x = static_cast<uint8_t>(kStarbase.x);
@@ -102,6 +112,41 @@ void WriteFixtureData() {
     base.escort.Set("None");
     base.mission.Set("Guard");
     WriteAll("StarBase.Dat", std::vector<ec::StarbaseRecord>{base});
+
+    WriteAll("Profilo.Dat", std::vector<ec::ProfileRecord>{FixtureProfile()});
+}
+
+ec::ProfileRecord FixtureProfile() {
+    ec::ProfileRecord p;
+    p.empire_name.Set("Star Wolves");
+    p.planet_count.Set(" 12");
+    p.planet_rank.Set("#3");
+    p.present_production.Set("   410");
+    p.production_rank.Set("#2");
+    p.potential_production.Set("   560");
+    p.tax_rate.Set("40%");
+    p.available_points.Set("  1250");
+    p.max_fleets.Set("    20");
+    p.efficiency.Set("    93");
+    p.current_fleets.Set("     5");
+    p.destroyers_active.Set("    14");
+    p.destroyers_stardock.Set("     2");
+    p.cruisers_active.Set("     6");
+    p.cruisers_stardock.Set("     0");
+    p.battleships_active.Set("     2");
+    p.battleships_stardock.Set("     1");
+    p.scouts_active.Set("     3");
+    p.scouts_stardock.Set("     0");
+    p.transports_active.Set("     8");
+    p.transports_stardock.Set("     0");
+    p.etacs_active.Set("     1");
+    p.etacs_stardock.Set("     0");
+    p.starbases_active.Set("  1");
+    p.starbases_stardock.Set("  0");
+    p.armies.Set("   220");
+    p.ground_batteries.Set("    75");
+    p.autopilot.Set("OFF");
+    return p;
 }
 
 TempWorkDir::TempWorkDir() {
