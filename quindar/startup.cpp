@@ -4,29 +4,36 @@
 #include <memory>
 #include <string>
 
+#include <span>
+#include <vector>
+
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "kit/graph.h"
 #include "quindar/main_menu.h"
 
 namespace quindar {
 namespace {
 
-// Opens `name`, or creates it empty and keeps it open when it cannot be
-// opened. Only the creation is checked.
-void OpenOrCreate(ec::RecordFile& file, const char* name) {
-    if (file.Open(name) == ec::IoError::kNone) return;
-    ec::Check(file.Create(name), "create", name);
+// Opens `name`. A missing file is first created with `content` through a
+// temporary file renamed into place, so a start stopped half-way never
+// leaves a short file behind. A file that exists but cannot be opened (a
+// folder, no read permission) stops the program here, where it is met.
+void OpenOrCreate(ec::RecordFile& file, const char* name, std::span<const uint8_t> content = {}) {
+    const ec::IoError opened = file.Open(name);
+    if (opened == ec::IoError::kNone) return;
+    if (ec::OpenForReadingError(name) == ec::IoError::kFileNotFound) {
+        ec::Check(ec::WriteFileDurably(name, content));
+        ec::Check(file.Open(name), "open", name);
+        return;
+    }
+    ec::Check(opened, "open", name);
 }
 
 void LoadPositionGrid(Viewer& v) {
     ec::RecordFile& file = v.files.position;
-    if (file.Open(kPositionFile) != ec::IoError::kNone) {
-        v.grid = ec::PositionGrid{};
-        ec::Check(file.Create(kPositionFile), "create", kPositionFile);
-        ec::Check(file.Write(v.grid), "write", kPositionFile);
-        ec::Check(file.Close(), "close", kPositionFile);
-        ec::Check(file.Open(kPositionFile), "open", kPositionFile);
-    }
+    std::vector<uint8_t> zero_grid(ec::PositionGrid::kSize, 0);
+    OpenOrCreate(file, kPositionFile, zero_grid);
     ec::Check(file.Read(v.grid), "read", kPositionFile);
 }
 
@@ -41,10 +48,7 @@ void LoadEmpires(Viewer& v) {
     v.empires.fill(ec::EmpireRecord{});
     v.empire_count = 0;
     ec::RecordFile& file = v.files.empires;
-    if (file.Open(kEmpireFile) != ec::IoError::kNone) {
-        ec::Check(file.Create(kEmpireFile), "create", kEmpireFile);
-        return;
-    }
+    OpenOrCreate(file, kEmpireFile);
     while (!file.AtEnd()) {
         ec::EmpireRecord record;
         ec::Check(file.Read(record), "read", kEmpireFile);
@@ -100,11 +104,12 @@ void LoadShips(Viewer& v) {
         return filled;
     };
 
-    // The fleet file's creation and reads go unchecked: a fleet file that
-    // cannot be read simply gives no fleets.
+    // The fleet file's reads go unchecked: a record that cannot be read
+    // ends the fleets. Its opening is checked like the others', so that a
+    // fleet file that cannot be opened stops the start, not the Quit.
     ec::RecordFile& fleets = v.files.fleets;
-    if (fleets.Open(kFleetFile) != ec::IoError::kNone) fleets.Create(kFleetFile);
-    while (fleets.IsOpen() && !fleets.AtEnd()) {
+    OpenOrCreate(fleets, kFleetFile);
+    while (!fleets.AtEnd()) {
         const long index = fleets.Position();
         ec::FleetRecord fleet;
         if (fleets.Read(fleet) != ec::IoError::kNone) break;
