@@ -251,5 +251,28 @@ TEST(FleetPanel, FixtureFleetsGoldenAndOrdersLines) {
     EXPECT_TRUE(rig.Screen() == before);
 }
 
+// Fleets and starbases are read once at start: with their files closed and
+// gone, the map still draws their marks and the panel still lists them.
+TEST(FleetPanel, MarksAndPanelComeFromTheTablesReadAtStart) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    ASSERT_EQ(rig.v().files.fleets.Close(), ec::IoError::kNone);
+    ASSERT_EQ(rig.v().files.starbases.Close(), ec::IoError::kNone);
+    ASSERT_EQ(ec::EraseFile("Navi.Dat"), ec::IoError::kNone);
+    ASSERT_EQ(ec::EraseFile("StarBase.Dat"), ec::IoError::kNone);
+    rig.DrawMapWindow(true);
+    const kit::Frame map = rig.Screen();
+    EXPECT_FALSE(PixelsOfColour(map, 80 + 12 * kOneFleet.x, 450 - 10 * kOneFleet.y, 92 + 12 * kOneFleet.x,
+                                462 - 10 * kOneFleet.y, 13)
+                     .empty());
+    rig.PointAtCell(kStarbase.x, kStarbase.y);
+    kit::Frame panel;
+    rig.ShotAtWait(panel);
+    rig.Click(10, 10);
+    ShowFleetPanel(rig.v());
+    EXPECT_TRUE(Written(panel, {80, 100, 380, 180}, 80, 20, "None", 14));
+}
+
 }  // namespace
 }  // namespace quindar::testing
