@@ -42,10 +42,7 @@ constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
 std::span<const ButtonAction<MainButton>> MainMenuActions() { return kActions; }
 
 bool HitMainButton(int x, int y, MainButton& hit) {
-    const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), false, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MainMenuActions(), false, x, y, hit);
 }
 
 void DrawStartScreen(Viewer& v) {

@@ -59,10 +59,7 @@ CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
 }
 
 bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
-    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
 void RunMapWindow(Viewer& v) {

@@ -35,14 +35,7 @@ const TextSpec kMarkText{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465
 
 ::testing::AssertionResult Written(const kit::Frame& f, const Rect& panel, int x, int y,
                                    const std::string& text, int colour) {
-    const TextSpec spec{kit::kDefaultFont, 1,        kit::kLeftText, panel.x1,
-                        panel.y1,          panel.x2, panel.y2};
-    for (const auto& [sx, sy] : TextPixels(spec, x, y, text)) {
-        if (f.At(sx, sy) != colour)
-            return ::testing::AssertionFailure() << "\"" << text << "\" at (" << sx << ", " << sy
-                                                 << ") is colour " << int(f.At(sx, sy));
-    }
-    return ::testing::AssertionSuccess();
+    return TextShown(f, PanelText(panel.x1, panel.y1, panel.x2, panel.y2), x, y, text, colour);
 }
 
 TEST(ReadoutPanelRect, LeftFromColumn23) {

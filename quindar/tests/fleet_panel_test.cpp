@@ -122,36 +122,43 @@ TEST(CountShipsAt, OnlyTheCellsEntriesOfEachKind) {
     }
 }
 
-const TextSpec PanelText(const Rect& r) {
-    return {kit::kDefaultFont, 1, kit::kLeftText, r.x1, r.y1, r.x2, r.y2};
-}
-
-// Whether the text is written at (x, y) of the panel in the colour.
 ::testing::AssertionResult Written(const kit::Frame& f, const Rect& panel, int x, int y,
                                    const std::string& text, int colour) {
-    const PixelSet px = TextPixels(PanelText(panel), x, y, text);
-    for (const auto& [sx, sy] : px) {
-        if (f.At(sx, sy) != colour)
-            return ::testing::AssertionFailure() << "\"" << text << "\" at (" << sx << ", " << sy
-                                                 << ") is colour " << int(f.At(sx, sy));
-    }
-    return ::testing::AssertionSuccess();
+    return TextShown(f, PanelText(panel.x1, panel.y1, panel.x2, panel.y2), x, y, text, colour);
 }
+
+// The panel opened on the map window at the cell: the frame before, and the
+// frame at each wait, closed by a press of the button given for it.
+struct PanelRun {
+    kit::Frame before;
+    std::vector<kit::Frame> pages;
+};
+PanelRun RunPanel(ViewerRig& rig, Cell cell, std::vector<kit::MouseButton> presses) {
+    PanelRun run;
+    rig.DrawMapWindow(true);
+    rig.PointAtCell(cell.x, cell.y);
+    run.before = rig.Screen();
+    run.pages.resize(presses.size());
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        rig.ShotAtWait(run.pages[i]);
+        rig.Click(10, 10, presses[i]);
+    }
+    ShowFleetPanel(rig.v());
+    return run;
+}
+
+constexpr kit::MouseButton kLeft = kit::MouseButton::kLeft;
 
 TEST(FleetPanel, FiveFleetsPageAfterTheFourth) {
     TempWorkDir dir;
     const Cell cell{30, 30};
     WriteShips({{cell, 11}, {cell, 12}, {cell, 13}, {cell, 14}, {{2, 2}, 99}, {cell, 15}}, {});
     ViewerRig rig;
-    rig.DrawMapWindow(true);
-    rig.PointAtCell(cell.x, cell.y);
-    const kit::Frame before = rig.Screen();
-    kit::Frame first, second;
-    rig.ShotAtWait(first);
-    rig.Click(10, 10, kit::MouseButton::kRight);  // either button turns the page
-    rig.ShotAtWait(second);
-    rig.Click(10, 10);
-    ShowFleetPanel(rig.v());
+    // Either button turns the page.
+    const PanelRun run = RunPanel(rig, cell, {kit::MouseButton::kRight, kLeft});
+    const kit::Frame& before = run.before;
+    const kit::Frame& first = run.pages[0];
+    const kit::Frame& second = run.pages[1];
 
     const Rect panel{80, 100, 380, 390};  // X 30: the left half, four rows
     EXPECT_TRUE(SameOutside(first, before, panel.x1, panel.y1, panel.x2, panel.y2));
@@ -175,15 +182,10 @@ TEST(FleetPanel, OneFleetThenThreeStarbasesOnACleanPage) {
     const Cell cell{23, 8};
     WriteShips({{cell, 7}}, {cell, cell, cell});
     ViewerRig rig;
-    rig.DrawMapWindow(true);
-    rig.PointAtCell(cell.x, cell.y);
-    const kit::Frame before = rig.Screen();
-    kit::Frame fleets, bases;
-    rig.ShotAtWait(fleets);
-    rig.Click(10, 10);
-    rig.ShotAtWait(bases);
-    rig.Click(10, 10);
-    ShowFleetPanel(rig.v());
+    const PanelRun run = RunPanel(rig, cell, {kLeft, kLeft});
+    const kit::Frame& before = run.before;
+    const kit::Frame& fleets = run.pages[0];
+    const kit::Frame& bases = run.pages[1];
 
     const Rect panel{339, 100, 639, 320};  // X 23: the right half, 220 high
     EXPECT_TRUE(SameOutside(fleets, before, panel.x1, panel.y1, panel.x2, panel.y2));
@@ -226,13 +228,9 @@ TEST(FleetPanel, FixtureFleetsGoldenAndOrdersLines) {
     TempWorkDir dir;
     WriteFixtureData();
     ViewerRig rig;
-    rig.DrawMapWindow(true);
-    rig.PointAtCell(kFourFleets.x, kFourFleets.y);
-    const kit::Frame before = rig.Screen();
-    kit::Frame panel_shot;
-    rig.ShotAtWait(panel_shot);
-    rig.Click(10, 10);
-    ShowFleetPanel(rig.v());
+    const PanelRun run = RunPanel(rig, {kFourFleets.x, kFourFleets.y}, {kLeft});
+    const kit::Frame& before = run.before;
+    const kit::Frame& panel_shot = run.pages[0];
     EXPECT_TRUE(kit::testing::MatchesGolden(panel_shot, rig.display().shown_palette(),
                                             std::string(QUINDAR_GOLDEN_DIR) + "/fleet_panel.png"));
     const Rect panel{80, 100, 380, 390};
@@ -261,17 +259,11 @@ TEST(FleetPanel, MarksAndPanelComeFromTheTablesReadAtStart) {
     ASSERT_EQ(rig.v().files.starbases.Close(), ec::IoError::kNone);
     ASSERT_EQ(ec::EraseFile("Navi.Dat"), ec::IoError::kNone);
     ASSERT_EQ(ec::EraseFile("StarBase.Dat"), ec::IoError::kNone);
-    rig.DrawMapWindow(true);
-    const kit::Frame map = rig.Screen();
-    EXPECT_FALSE(PixelsOfColour(map, 80 + 12 * kOneFleet.x, 450 - 10 * kOneFleet.y, 92 + 12 * kOneFleet.x,
-                                462 - 10 * kOneFleet.y, 13)
+    const PanelRun run = RunPanel(rig, {kStarbase.x, kStarbase.y}, {kLeft});
+    EXPECT_FALSE(PixelsOfColour(run.before, 80 + 12 * kOneFleet.x, 450 - 10 * kOneFleet.y,
+                                92 + 12 * kOneFleet.x, 462 - 10 * kOneFleet.y, 13)
                      .empty());
-    rig.PointAtCell(kStarbase.x, kStarbase.y);
-    kit::Frame panel;
-    rig.ShotAtWait(panel);
-    rig.Click(10, 10);
-    ShowFleetPanel(rig.v());
-    EXPECT_TRUE(Written(panel, {80, 100, 380, 180}, 80, 20, "None", 14));
+    EXPECT_TRUE(Written(run.pages[0], {80, 100, 380, 180}, 80, 20, "None", 14));
 }
 
 }  // namespace

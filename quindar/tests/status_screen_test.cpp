@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kPanelX = 150;
 constexpr int kPanelY = 100;
-const TextSpec kPanelText{kit::kDefaultFont, 1, kit::kLeftText, kPanelX, kPanelY, 490, 340};
+const TextSpec kPanelText = PanelText(kPanelX, kPanelY, 490, 340);
 
 struct Shown {
     kit::Frame before, open, after;
@@ -130,12 +130,8 @@ TEST(StatusScreen, TypesTheProfileAndRestoresTheMap) {
                             {288, 24, "3", 15},
                             {112, 8, "Star Wolves", 14},
                             {208, 190, "OFF", 4}};
-    for (const Value& val : values) {
-        SCOPED_TRACE(val.text);
-        for (const auto& [x, y] : TextPixels(kPanelText, val.x, val.y, val.text)) {
-            ASSERT_EQ(int(s.open.At(x, y)), val.colour) << x << "," << y;
-        }
-    }
+    for (const Value& val : values)
+        EXPECT_TRUE(TextShown(s.open, kPanelText, val.x, val.y, val.text, val.colour));
     // One click per character typed, and the map back pixel for pixel.
     EXPECT_GT(s.clicks, 0);
     EXPECT_TRUE(s.after == s.before);
