@@ -186,12 +186,7 @@ TEST(CursorReadout, AnEmptyCellDoesNothingEvenIfTheIndexNamesIt) {
         ViewerRig rig;
         rig.DrawMapWindow(false);
         rig.PointAtCell(cell.x, cell.y);
-        const kit::Frame before = rig.Screen();
-        rig.Click(600, 470);
-        ShowCursorReadout(rig.v(), true);
-        EXPECT_TRUE(rig.Screen() == before);
-        EXPECT_EQ(rig.display().Pending(), 3u);
-        EXPECT_EQ(rig.v().mouse.hide_count(), 0);
+        EXPECT_TRUE(rig.DoesNothing([](Viewer& v) { ShowCursorReadout(v, true); }));
     }
 }
 

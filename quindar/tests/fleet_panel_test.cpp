@@ -213,15 +213,7 @@ TEST(FleetPanel, ACellWithoutShipsDoesNothingAtAll) {
     ViewerRig rig;
     rig.DrawMapWindow(true);
     rig.PointAtCell(kMine.x, kMine.y);
-    const kit::Frame before = rig.Screen();
-    rig.Click(10, 10);
-    const std::size_t sounds = rig.display().sounds().size();
-    ShowFleetPanel(rig.v());
-    EXPECT_TRUE(rig.Screen() == before);
-    EXPECT_EQ(rig.display().Pending(), 3u);  // no click waited for
-    EXPECT_EQ(rig.display().sounds().size(), sounds);
-    EXPECT_EQ(rig.v().mouse.hide_count(), 0);
-    EXPECT_EQ(rig.v().popups.open_count(), 0);
+    EXPECT_TRUE(rig.DoesNothing(ShowFleetPanel));
 }
 
 TEST(FleetPanel, FixtureFleetsGoldenAndOrdersLines) {
