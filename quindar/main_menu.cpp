@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "quindar/about_screen.h"
 #include "quindar/cursor_tracking.h"
 #include "quindar/empire_list.h"
 #include "quindar/layout.h"
@@ -12,28 +13,13 @@
 namespace quindar {
 namespace {
 
-LoopStep OpenMapWindow(Viewer& v) {
-    RunMapWindow(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenStatus(Viewer& v) {
-    ShowEmpireStatus(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenStands(Viewer& v) {
-    RunSortMenu(v);
-    return LoopStep::kStay;
-}
-
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
-    {MainButton::kStatus, OpenStatus},
-    {MainButton::kStands, OpenStands},
-    {MainButton::kView, OpenMapWindow},
-    {MainButton::kInfo, nullptr},  // the about screen is still to come
+    {MainButton::kStatus, Stay<ShowEmpireStatus>},
+    {MainButton::kStands, Stay<RunSortMenu>},
+    {MainButton::kView, Stay<RunMapWindow>},
+    {MainButton::kInfo, Stay<ShowAboutScreen>},
     {MainButton::kQuit, Quit},
 }};
 

@@ -7,6 +7,9 @@
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/vectors.h"
+#include "quindar/who_is.h"
+#include "quindar/zoom_loop.h"
 
 namespace quindar {
 namespace {
@@ -23,17 +26,23 @@ LoopStep ToggleShips(Viewer& v) {
         DrawIndexedPlanets(v);
     } else {
         DrawFleetsAndStarbases(v);
+        if (v.vectors_on) MapVectors(v, false);
     }
     DrawMapMenuColumn(v);
     return LoopStep::kStay;
 }
 
+LoopStep ToggleVectors(Viewer& v) {
+    MapVectors(v, true);
+    return LoopStep::kStay;
+}
+
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, nullptr},   // the zoom view is still to come
-    {MapButton::kWhoIs, nullptr},  // the who-is menu is still to come
+    {MapButton::kZoom, Stay<RunZoom>},
+    {MapButton::kWhoIs, Stay<RunWhoIsMenu>},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
-    {MapButton::kVectors, nullptr, true},  // vectors are still to come
+    {MapButton::kVectors, ToggleVectors, true},
 }};
 
 void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
@@ -67,6 +76,7 @@ void RunMapWindow(Viewer& v) {
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
+    if (v.ships_on && v.vectors_on) MapVectors(v, false);
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);

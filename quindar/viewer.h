@@ -167,6 +167,7 @@ struct LoopState {
     Cell zoom_shown;
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
+    BlockOutline selection;  // the selection rectangle last drawn
 
     // The planet panel: the record it shows, and whether its popup opened on
     // the left half of the screen.

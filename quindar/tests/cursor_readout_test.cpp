@@ -14,6 +14,7 @@
 #include "kit/testing/golden.h"
 #include "quindar/map_geometry.h"
 #include "quindar/map_window.h"
+#include "quindar/zoom_loop.h"
 #include "screen_check.h"
 #include "viewer_rig.h"
 
