@@ -7,6 +7,7 @@
 #include "flow.h"
 #include "readers.h"
 #include "run_state.h"
+#include "starbases.h"
 #include "text_ops.h"
 
 namespace harvex {
@@ -136,7 +137,7 @@ bool ReadFleetList(RunState& state) {
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
         if (Contains(state.line, "(Press Return)")) list_done = true;
-        if (Contains(state.line, "ID   Escort/Guard")) list_done = true;
+        if (StarbaseHeaderLayout(state.line)) list_done = true;
         if (Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {
             state.capture_error = true;
             return false;
@@ -149,9 +150,12 @@ bool ReadFleetList(RunState& state) {
     return true;
 }
 
-bool WriteFleetFile(RunState& state) {
-    if (!state.fleet_list) return true;
-    return FileOk(state, ec::WriteFileDurably(kFleetsFile, *state.fleet_list));
+bool WriteFleetFiles(RunState& state) {
+    if (state.fleet_list && !FileOk(state, ec::WriteFileDurably(kFleetsFile, *state.fleet_list))) {
+        return false;
+    }
+    return !state.starbase_list ||
+           FileOk(state, ec::WriteFileDurably(kStarbasesFile, *state.starbase_list));
 }
 
 }  // namespace harvex

@@ -36,8 +36,9 @@ bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet);
 // run's fleet list (state.fleet_list), replacing an earlier one.
 bool ReadFleetList(RunState& state);
 
-// Writes the run's last complete fleet list as the new Navi.Dat; nothing
-// when the capture held none. False when the write failed.
-bool WriteFleetFile(RunState& state);
+// Writes the run's last complete fleet list and starbase table as the new
+// Navi.Dat and StarBase.Dat; a file whose section the capture did not hold
+// is left as it was. False when a write failed.
+bool WriteFleetFiles(RunState& state);
 
 }  // namespace harvex

@@ -113,7 +113,10 @@ void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
     con.Write("Press Any Key");
-    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20, 60, 24, "Info");
+    // A run that read planet database screens counts their planets on a
+    // fourth line: the window then starts one row higher.
+    const bool known = !state.known_planets.empty();
+    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, known ? 19 : 20, 60, 24, "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
         con.GotoXY(x, y);
         con.Write(label);
@@ -125,6 +128,7 @@ void ShowSummary(RunState& state) {
     figure(25, 2, "Updated : ", state.fleets_updated);
     figure(1, 3, "Bases Found   : ", state.bases_found);
     figure(25, 3, "Updated : ", state.bases_found);
+    if (known) figure(1, 4, "Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
     WaitForKey(state);
 }
 
@@ -201,7 +205,7 @@ int StopOnCaptureError(RunState& state) {
         ok = ok && FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
         state.database_moved = !ok;
     }
-    ok = ok && WriteFleetFile(state);
+    ok = ok && WriteFleetFiles(state);
     if (!ok) return FileErrorCode(state);
     if (state.windowed) {
         WaitForKey(state);
@@ -263,7 +267,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     state.capture.Close();
 
     if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");
-    if (!WriteFleetFile(state)) return FileErrorCode(state);
+    if (!WriteFleetFiles(state)) return FileErrorCode(state);
     WriteLine(state, "End. (no errors detected)");
     WriteLine(state, "");
 

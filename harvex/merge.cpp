@@ -8,6 +8,7 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "flow.h"
+#include "known_planets.h"
 #include "run_state.h"
 
 namespace harvex {
@@ -21,7 +22,7 @@ uint16_t CoordKey(const ec::PlanetRecord& p) {
 }  // namespace
 
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
-                                      std::vector<ec::PlanetRecord>& database) {
+                                      std::vector<ec::PlanetRecord>& database, bool listing_read) {
     // First database record per coordinates. Replacing a record keeps its
     // coordinates, so the index stays true while captured records apply.
     std::unordered_map<uint16_t, std::size_t> first_at;
@@ -38,6 +39,7 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
         }
     }
 
+    if (!listing_read) return {};
     std::unordered_set<uint16_t> captured_at;
     captured_at.reserve(captured.size());
     for (const ec::PlanetRecord& c : captured) captured_at.insert(CoordKey(c));
@@ -82,6 +84,16 @@ bool PartialTail(RunState& state, const std::string& name, std::vector<uint8_t>&
     return true;
 }
 
+// The player's empire from the empire list and the profile as they stand
+// after the scan: this run's, or the files of earlier runs.
+PlayerEmpire LoadPlayerEmpire() {
+    std::vector<ec::EmpireRecord> empires;
+    std::vector<ec::ProfileRecord> profiles;
+    if (ec::FileExists(kEmpiresFile)) (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
+    if (ec::FileExists(kProfileFile)) (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
+    return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
+}
+
 }  // namespace
 
 bool UpdatePlanetDatabase(RunState& state) {
@@ -104,12 +116,15 @@ bool UpdatePlanetDatabase(RunState& state) {
     }
     const std::size_t old_count = database.size();
 
-    const std::vector<std::size_t> lost = MergePlanets(captured, database);
+    const std::vector<std::size_t> lost = MergePlanets(captured, database, state.listing_read);
     if (state.windowed) {
         for (const ec::PlanetRecord& c : captured) WriteLine(state, "Updating " + c.name.Str());
     }
     WriteLine(state, "Serching Captured Planets...");
     for (std::size_t i : lost) WriteLine(state, "Lost " + database[i].name.Str());
+    if (!state.known_planets.empty()) {
+        ApplyKnownPlanets(state.known_planets, database, LoadPlayerEmpire());
+    }
 
     // The merged database takes the place of Planets.tmp through a
     // temporary file pushed to the disk first.

@@ -63,11 +63,11 @@ PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet
     } else if (Contains(line, "Location          :")) {
         result.rule = PlanetRule::kLocation;
         result.ok = TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
-    } else if (Contains(line, "Possible Armies   :")) {
+    } else if (Contains(line, "Possible Armies   :") || Contains(line, "Maximum Armies    :")) {
         result.rule = PlanetRule::kPossibleArmies;
         result.ok = WordAt(line, 21, 5, planet.possible_armies) &&
                     ByteAt(line, 64, 3, planet.armies_line_value);
-    } else if (Contains(line, "Possible Batteries:")) {
+    } else if (Contains(line, "Possible Batteries:") || Contains(line, "Maximum Batteries :")) {
         result.rule = PlanetRule::kPossibleBatteries;
         result.ok = WordAt(line, 21, 3, planet.possible_batteries) &&
                     ByteAt(line, 64, 3, planet.available_points);
@@ -102,40 +102,81 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet) {
     return WordAt(line, 18, 3, planet.ground_batteries);
 }
 
-bool ReadPlanetReport(RunState& state, bool read_first) {
+namespace {
+
+void OpenPlanetsWindowOnce(RunState& state) {
     if (state.windowed && state.planets_window == PlanetsWindow::kNotYetOpened) {
         OpenSectionWindow(state, SectionWindow::kPlanets);
         state.planets_window = PlanetsWindow::kOpen;
     }
-    bool report_done = false;
-    while (!state.capture.AtEnd() && !report_done) {
+}
+
+enum class ReportStep { kGoOn, kComplete, kStop };
+
+// Applies the line rules to state.line; on the "Status:" line appends the
+// record. kStop when the run must stop (a broken line sets capture_error,
+// a failed write file_error).
+ReportStep TakeReportLine(RunState& state) {
+    const PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
+    if (result.rule == PlanetRule::kName) {
+        WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
+    }
+    bool ok = result.ok;
+    if (ok && result.rule == PlanetRule::kSurfaceArmies) {
+        // The ground batteries stand on the next line, which no other
+        // rule sees.
+        state.capture.ReadLine(state.line);
+        ok = ApplyGroundBatteriesLine(state.line, state.planet);
+    }
+    if (!ok) {
+        state.capture_error = true;
+        return ReportStep::kStop;
+    }
+    if (result.rule != PlanetRule::kStatus) return ReportStep::kGoOn;
+    state.planets_started = true;
+    const std::string name = state.new_planets.Name();
+    if (!FileOk(state, state.new_planets.Write(state.planet), "write", name)) return ReportStep::kStop;
+    ++state.planets_found;
+    ++state.planets_updated;
+    state.planet = ResetPlanet();
+    return ReportStep::kComplete;
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+bool ReadPlanetReport(RunState& state, bool read_first) {
+    OpenPlanetsWindowOnce(state);
+    ReportStep step = ReportStep::kGoOn;
+    while (!state.capture.AtEnd() && step == ReportStep::kGoOn) {
         if (read_first) {
             state.capture.ReadLine(state.line);
         } else {
             read_first = true;
         }
-        PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
-        if (result.rule == PlanetRule::kName) {
-            WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
+        step = TakeReportLine(state);
+    }
+    return step != ReportStep::kStop;
+}
+
+bool ReadPlanetListing(RunState& state) {
+    bool first_line_met = false;
+    while (!state.capture.AtEnd()) {
+        state.capture.ReadLine(state.line);
+        if (!first_line_met) {
+            if (IsBlankLine(state.line)) continue;
+            // The later version's short table of the player's planets stands
+            // under the same header; it is not the listing.
+            if (Contains(state.line, "Planet's Name")) return true;
+            first_line_met = true;
+            OpenPlanetsWindowOnce(state);
         }
-        if (result.ok && result.rule == PlanetRule::kSurfaceArmies) {
-            // The ground batteries stand on the next line, which no other
-            // rule sees.
-            state.capture.ReadLine(state.line);
-            result.ok = ApplyGroundBatteriesLine(state.line, state.planet);
-        }
-        if (!result.ok) {
-            state.capture_error = true;
-            return false;
-        }
-        if (result.rule == PlanetRule::kStatus) {
-            state.planets_started = true;
-            report_done = true;
-            const std::string name = state.new_planets.Name();
-            if (!FileOk(state, state.new_planets.Write(state.planet), "write", name)) return false;
-            ++state.planets_found;
-            ++state.planets_updated;
-            state.planet = ResetPlanet();
+        const ReportStep step = TakeReportLine(state);
+        if (step == ReportStep::kStop) return false;
+        if (step == ReportStep::kComplete) {
+            state.listing_read = true;
+            return true;
         }
     }
     return true;

@@ -19,8 +19,8 @@ enum class PlanetRule : uint8_t {
     kNone,               // no rule holds: the line is ignored
     kName,               // "Planet Name       :"
     kLocation,           // "Location          :"
-    kPossibleArmies,     // "Possible Armies   :"
-    kPossibleBatteries,  // "Possible Batteries:"
+    kPossibleArmies,     // "Possible Armies   :" (later version: "Maximum Armies    :")
+    kPossibleBatteries,  // "Possible Batteries:" (later version: "Maximum Batteries :")
     kSurfaceArmies,      // "Surface Forces:" with "arm": batteries follow on the next line
     kSurfaceBatteries,   // "Surface Forces:" with "ground bat" only
     kSurfaceNone,        // "Surface Forces:" with neither
@@ -52,5 +52,15 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet);
 // otherwise it is state.line.
 // False when the run must stop (a broken report or a failed write).
 bool ReadPlanetReport(RunState& state, bool read_first);
+
+// Started on "Listing planets by current production:". When the first line
+// after it that is not blank holds "Planet's Name", it heads the later
+// version's short table of planets: the reader stops on that line, reads no
+// record and the listing does not count. Otherwise that line begins the
+// listing's first report, which is read; once it is complete the listing
+// counts as read (state.listing_read), so the merge may mark the player's
+// planets that the capture does not hold as lost. False when the run must
+// stop.
+bool ReadPlanetListing(RunState& state);
 
 }  // namespace harvex

@@ -13,11 +13,17 @@ struct RunState;
 // it is the current state.line.
 bool ReadPlanetReport(RunState& state, bool read_first);
 
+// Started on "Listing planets by current production:"; reads the listing's
+// first report, unless the line after the header heads the short planet
+// table of the later version.
+bool ReadPlanetListing(RunState& state);
+
 // Started on a line with "(detailed)"; keeps the list for Navi.Dat, which
 // is written at the end of the run.
 bool ReadFleetList(RunState& state);
 
-// Started on a line with "ID   Escort/Guard"; writes StarBase.Dat anew.
+// Started on a starbase table header (either layout); writes StarBase.Dat
+// anew.
 bool ReadStarbaseList(RunState& state);
 
 }  // namespace harvex

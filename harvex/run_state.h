@@ -14,6 +14,7 @@
 #include "common/text_reader.h"
 #include "conkit/console.h"
 #include "conkit/windows.h"
+#include "known_planets.h"
 
 namespace harvex {
 
@@ -52,20 +53,25 @@ struct RunState {
     uint16_t bases_found = 0;
 
     // The planet files, open while the planets are captured and merged.
-    // Imperi.Dat, Profilo.Dat and StarBase.Dat are written whole (through a
-    // temporary file) by their readers when their section is complete.
+    // Imperi.Dat and Profilo.Dat are written whole (through a temporary
+    // file) by their readers when their section is complete.
     ec::RecordFile new_planets{ec::PlanetRecord::kSize};  // Planets.Dat, captured planets
     ec::RecordFile old_planets{ec::PlanetRecord::kSize};  // Planets.Tmp, the database
 
-    // The records of the last complete fleet list, written to Navi.Dat once
-    // at the end of the run (a later list in the same capture replaces an
-    // earlier one). Empty while the capture held no fleet list.
+    // The records of the last complete fleet list and starbase table,
+    // written to Navi.Dat and StarBase.Dat once at the end of the run (a
+    // later list in the same capture replaces an earlier one). Empty while
+    // the capture held none.
     std::optional<std::vector<uint8_t>> fleet_list;
+    std::optional<std::vector<uint8_t>> starbase_list;
 
     // Scanner flags.
     bool empires_done = false;
     bool profile_done = false;
-    bool planets_started = false;
+    bool planets_started = false;  // a planet report has been read
+    // The planet listing has been read: the capture lists all of the
+    // player's planets, so the ones it does not hold are lost.
+    bool listing_read = false;
 
     // Why a run stops early. Readers return false after setting one of them;
     // only main() ends the process.
@@ -79,6 +85,10 @@ struct RunState {
     // Records under construction by the readers.
     ec::PlanetRecord planet;    // the planet reader's record (reset state: own_flag 1)
     ec::ProfileRecord profile;  // empty at program start
+
+    // Other empires' planets learnt from the planet database screens, in
+    // capture order; folded into the database after the scan.
+    std::vector<KnownPlanet> known_planets;
 };
 
 }  // namespace harvex

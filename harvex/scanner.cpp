@@ -2,9 +2,11 @@
 
 #include "empires.h"
 #include "flow.h"
+#include "known_planets.h"
 #include "profile.h"
 #include "readers.h"
 #include "run_state.h"
+#include "starbases.h"
 #include "text_ops.h"
 
 namespace harvex {
@@ -14,26 +16,37 @@ bool ScanCapture(RunState& state) {
     state.empires_done = false;
     state.profile_done = false;
     state.planets_started = false;
+    state.listing_read = false;
     state.capture_error = false;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
         bool go_on = true;
-        if (!state.empires_done && Contains(state.line, "Empire Name")) {
+        // The planet database screens first: the list's column header holds
+        // "Planet Name" too. The profile's header ("Empire Name:") is never
+        // the empire list's header, so the profile may come before the list
+        // or without it.
+        if (Contains(state.line, "Database List of ALL Planets") || IsDatabaseListHeader(state.line)) {
+            ReadDatabaseList(state);
+        } else if (Contains(state.line, "PLANET INFO")) {
+            ReadInfoScreen(state);
+        } else if (!state.empires_done && Contains(state.line, "Empire Name") &&
+                   !Contains(state.line, "Empire Name:")) {
             go_on = ReadEmpireList(state);
-        } else if (state.empires_done && !state.profile_done &&
-                   Contains(state.line, "      Empire Name:")) {
+        } else if (!state.profile_done && Contains(state.line, "      Empire Name:")) {
             go_on = ReadProfile(state);
-        } else if (state.empires_done && state.profile_done && !state.planets_started &&
+        } else if (!state.listing_read &&
                    Contains(state.line, "Listing planets by current production:")) {
-            go_on = ReadPlanetReport(state, true);
-        } else if (state.empires_done && state.profile_done && state.planets_started &&
-                   Contains(state.line, "Planet Name")) {
+            go_on = ReadPlanetListing(state);
+        } else if (Contains(state.line, "Planet Name       :") ||
+                   (state.planets_started && Contains(state.line, "Planet Name"))) {
+            // A single report (the game shows one when the player reviews a
+            // planet) is read wherever it stands.
             go_on = ReadPlanetReport(state, false);
         }
         // A reader leaves its last line in state.line; the fleet list ends on
         // the starbase header, which is then acted on in the same pass.
         if (go_on && Contains(state.line, "(detailed)")) go_on = ReadFleetList(state);
-        if (go_on && Contains(state.line, "ID   Escort/Guard")) go_on = ReadStarbaseList(state);
+        if (go_on && StarbaseHeaderLayout(state.line)) go_on = ReadStarbaseList(state);
         if (!go_on) return false;
     }
     return true;

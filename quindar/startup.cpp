@@ -10,7 +10,7 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "kit/graph.h"
-#include "quindar/loops.h"
+#include "quindar/main_menu.h"
 
 namespace quindar {
 namespace {
@@ -73,19 +73,20 @@ ec::FileResult LoadPlanets(Viewer& v) {
     ec::RecordFile& file = v.files.planets;
     if (ec::FileResult r = OpenOrCreate(file, kPlanetFile); !r.Ok()) return r;
     while (!file.AtEnd()) {
-        if (ec::FileResult r = Result(file.Read(v.planet), "read", kPlanetFile); !r.Ok()) return r;
+        ec::PlanetRecord planet;
+        if (ec::FileResult r = Result(file.Read(planet), "read", kPlanetFile); !r.Ok()) return r;
         // A record off the map names no cell: it could never be drawn or
         // found, and is left out of the index.
-        if (!OnMap(v.planet.x, v.planet.y)) continue;
+        if (!OnMap(planet.x, planet.y)) continue;
         // Record numbers are 16-bit; a record beyond that cannot be reached.
         if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
             ++v.surplus.planets;
             continue;
         }
         PlanetEntry& entry = v.planets[++v.planet_count];
-        entry.x = v.planet.x;
-        entry.y = v.planet.y;
-        entry.owner = v.planet.owner;
+        entry.x = planet.x;
+        entry.y = planet.y;
+        entry.owner = planet.owner;
         entry.record_number = static_cast<uint16_t>(file.Position());
     }
     return {};
@@ -94,19 +95,21 @@ ec::FileResult LoadPlanets(Viewer& v) {
 ec::FileResult LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
-    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) {
+    // Answers the entry number given to the record, or 0 when it stays out.
+    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) -> int {
         // An entry with X 0 ends the map drawing, so a record off the map
         // (for example a starbase whose position did not convert) stays out.
-        if (!OnMap(x, y)) return;
+        if (!OnMap(x, y)) return 0;
         if (filled >= kShipEntries || index > UINT16_MAX) {
             ++v.surplus.ships;
-            return;
+            return 0;
         }
         ShipEntry& entry = v.ships[++filled];
         entry.kind = kind;
         entry.x = x;
         entry.y = y;
         entry.record_index = static_cast<uint16_t>(index);
+        return filled;
     };
 
     // The fleet file's reads go unchecked: a record that cannot be read
@@ -116,16 +119,18 @@ ec::FileResult LoadShips(Viewer& v) {
     if (ec::FileResult r = OpenOrCreate(fleets, kFleetFile); !r.Ok()) return r;
     while (!fleets.AtEnd()) {
         const long index = fleets.Position();
-        if (fleets.Read(v.fleet) != ec::IoError::kNone) break;
-        add(kKindFleet, v.fleet.x, v.fleet.y, index);
+        ec::FleetRecord fleet;
+        if (fleets.Read(fleet) != ec::IoError::kNone) break;
+        if (const int e = add(kKindFleet, fleet.x, fleet.y, index)) v.fleet_records[e] = fleet;
     }
 
     ec::RecordFile& bases = v.files.starbases;
     if (ec::FileResult r = OpenOrCreate(bases, kStarbaseFile); !r.Ok()) return r;
     while (!bases.AtEnd()) {
         const long index = bases.Position();
-        if (ec::FileResult r = Result(bases.Read(v.starbase), "read", kStarbaseFile); !r.Ok()) return r;
-        add(kKindStarbase, v.starbase.x, v.starbase.y, index);
+        ec::StarbaseRecord base;
+        if (ec::FileResult r = Result(bases.Read(base), "read", kStarbaseFile); !r.Ok()) return r;
+        if (const int e = add(kKindStarbase, base.x, base.y, index)) v.starbase_records[e] = base;
     }
     return {};
 }

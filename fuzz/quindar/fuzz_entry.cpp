@@ -12,7 +12,7 @@
 
 #include "kit/headless_display.h"
 #include "quindar/layout.h"
-#include "quindar/map.h"
+#include "quindar/map_geometry.h"
 #include "quindar/startup.h"
 
 namespace quindar::fuzz {
@@ -61,7 +61,7 @@ std::map<std::string, std::vector<uint8_t>> FolderImage() {
 
 // The screen point of a galaxy cell's centre.
 std::pair<int, int> CellPoint(int x, int y) {
-    return {kMapView.x1 + CellCentreX(x), kMapView.y1 + CellCentreY(y)};
+    return {kMapView.x1 + ColumnToX(x), kMapView.y1 + RowToY(y)};
 }
 
 std::pair<int, int> ButtonPoint(const Rect& face) {

@@ -106,7 +106,7 @@ TEST_F(FleetReports, ThreeLineReports) {
         lines.push_back("(Press Return)");
         s.Capture(lines);
         ScanCapture(s.state);
-        ASSERT_TRUE(WriteFleetFile(s.state));
+        ASSERT_TRUE(WriteFleetFiles(s.state));
         EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{c.expected}));
         EXPECT_EQ(LinesStartingWith(s, "Working on fleet"), std::vector<std::string>{c.progress});
         EXPECT_EQ(s.state.fleets_found, 1);
@@ -217,7 +217,7 @@ TEST_F(FleetLists, EndingOnTheStarbaseHeaderStartsTheStarbaseTable) {
                     {BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system")},
                     {"2nd Fleet; Location (1,1), Speed: 0, Maximum Speed: 1, ROE: 1"}}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFile(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
     // The fleet header after the table is no starbase: its first word is no
     // number.
@@ -235,7 +235,7 @@ TEST_F(FleetLists, ASecondListReplacesTheFirst) {
     s.Capture(Join({{kListHeader}, kFirstFleet, kSecondFleet, {"(Press Return)", "", kListHeader}, kSecondFleet,
                     {"(Press Return)"}}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFile(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
     EXPECT_EQ(s.state.fleets_found, 3);
 }
@@ -244,7 +244,7 @@ TEST_F(FleetLists, ThePagePromptEndsTheList) {
     Session s;
     s.Capture(Join({{kListHeader}, kFirstFleet, {"(Press Return)"}, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFile(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
@@ -252,7 +252,7 @@ TEST_F(FleetLists, ACaptureWithAFleetListOnly) {
     Session s;
     s.Capture(Join({{"Command: F", kListHeader}, kFirstFleet, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFile(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord, kSecondRecord}));
     EXPECT_FALSE(ec::FileExists("StarBase.Dat"));
     EXPECT_FALSE(ec::FileExists("Imperi.Dat"));
@@ -304,12 +304,81 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
                "", "(Press Return)", BaseLine("7", "None", "(18,24)", "(21,25)", "Relocating"),
                "Command: Q", "NO CARRIER"});
     ScanCapture(s.state);
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("StarBase.Dat"),
               Bytes(std::vector<ec::StarbaseRecord>{Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
                                                     Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
     EXPECT_EQ(LinesStartingWith(s, "Working on"),
               (std::vector<std::string>{"Working on Starbase #1", "Working on Starbase #7"}));
     EXPECT_EQ(s.state.bases_found, 2);
+}
+
+// ---- the later version's table ----
+
+const std::string kLaterBaseHeader =
+    "ID    Escort/Guard     Location       Destination   ETA  Present Operation";
+const std::string kBaseRule(79, '-');
+
+std::string LaterBaseLine(const std::string& number, const std::string& escort, const std::string& pos,
+                          const std::string& dest, const std::string& operation) {
+    return Line({{1, number}, {7, escort}, {24, pos}, {39, dest}, {54, "0"}, {58, operation}});
+}
+
+TEST_F(StarbaseTables, LaterTableLines) {
+    const BaseCase cases[] = {
+        {"an escort and an operation", LaterBaseLine("1", "The 12th Fleet", "System(15,13)", "System(15,13)",
+                                                 "Protect & Enhance"),
+         true, Base(1, "The 12th Fleet ", 15, 13, 15, 13, "Protect & Enhance")},
+        {"a destination elsewhere", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
+         true, Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")},
+        {"a long operation is cut to 30 characters",
+         LaterBaseLine("3", "None", "System(1,2)", "System(1,2)", std::string(35, 'M')), true,
+         Base(3, "None           ", 1, 2, 1, 2, std::string(30, 'M'))},
+    };
+    for (const BaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ec::StarbaseRecord base;
+        ASSERT_EQ(ParseStarbaseLine(c.line, base, StarbaseLayout::kLater), c.is_base);
+        EXPECT_EQ(Bytes(std::vector{base}), Bytes(std::vector{c.expected}));
+    }
+}
+
+TEST_F(StarbaseTables, HeaderLayouts) {
+    EXPECT_EQ(StarbaseHeaderLayout(kBaseHeader), StarbaseLayout::kEarlier);
+    EXPECT_EQ(StarbaseHeaderLayout(kLaterBaseHeader), StarbaseLayout::kLater);
+    EXPECT_EQ(StarbaseHeaderLayout("ID  Escort/Guard"), std::nullopt);
+    EXPECT_EQ(StarbaseHeaderLayout("ID     Escort/Guard"), std::nullopt);
+}
+
+// The later table comes right after the fleet list and ends it; its closing
+// rule line ends the table and the scan goes on: a fleet list after it is
+// read again.
+TEST_F(StarbaseTables, LaterTableEndsTheFleetListAndItsClosingRule) {
+    Session s;
+    s.Capture(Join({{kListHeader}, kFirstFleet, {kLaterBaseHeader, kBaseRule},
+                    {LaterBaseLine("1", "The 1st Fleet", "System(20,27)", "System(20,27)", "Protect & Enhance"),
+                     "", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
+                     kBaseRule, "4    not a starbase after the table", kListHeader},
+                    kSecondFleet}));
+    ScanCapture(s.state);
+    ASSERT_TRUE(WriteFleetFiles(s.state));
+    EXPECT_EQ(FileBytes("StarBase.Dat"),
+              Bytes(std::vector<ec::StarbaseRecord>{
+                  Base(1, "The 1st Fleet  ", 20, 27, 20, 27, "Protect & Enhance"),
+                  Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")}));
+    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
+    EXPECT_EQ(s.state.bases_found, 2);
+    EXPECT_EQ(s.state.fleets_found, 2);
+}
+
+TEST_F(StarbaseTables, LaterTableWithoutRuleUnderTheHeaderEndsAtTheFirstRule) {
+    Session s;
+    s.Capture({kLaterBaseHeader, LaterBaseLine("5", "None", "System(1,2)", "System(1,2)", "Hold"), kBaseRule,
+               LaterBaseLine("6", "None", "System(1,2)", "System(1,2)", "Hold")});
+    ScanCapture(s.state);
+    ASSERT_TRUE(WriteFleetFiles(s.state));
+    EXPECT_EQ(FileBytes("StarBase.Dat"),
+              Bytes(std::vector<ec::StarbaseRecord>{Base(5, "None           ", 1, 2, 1, 2, "Hold")}));
 }
 
 }  // namespace
@@ -374,7 +443,7 @@ TEST_F(WindowedReaders, FleetAndStarbaseListsCloseOnlyTheirOwnWindow) {
     EXPECT_EQ(s.state.windows.window_count, 1);
     EXPECT_EQ(s.TopTitle(), "");
     EXPECT_EQ(s.state.bases_found, 1);
-    ASSERT_TRUE(WriteFleetFile(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 

@@ -68,15 +68,38 @@ TEST(LattorBinaryTest, ExitCodesAndMessages) {
     }
 }
 
-TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
+// The sample map with its carriage returns taken out, as a capture saved on
+// Linux looks, gives the messages and the grid of the CR LF original.
+TEST(LattorBinaryTest, LineFeedOnlyMapGivesTheGridOfItsCrLfOriginal) {
     TempDir dir;
-    const Result r = RunBinary(SamplePath("galaxy45.cap"));
-    ASSERT_EQ(r.exit_code, 0);
-    const auto bytes = ReadBytes("Planets.pos");
-    EXPECT_EQ(bytes.size(), 2025u);
+    std::vector<uint8_t> lf_only = ReadBytes(SamplePath("galaxy45.cap"));
+    const std::size_t original_size = lf_only.size();
+    std::erase(lf_only, '\r');
+    ASSERT_LT(lf_only.size(), original_size);
+    WriteBytes("map.cap", lf_only);
+    const Result r = RunBinary("map.cap");
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n");
     Cells cells;
-    ASSERT_TRUE(GridCells(bytes, cells));
+    ASSERT_TRUE(GridCells(ReadBytes("Planets.pos"), cells));
     EXPECT_EQ(cells, SamplePositions(45));
+}
+
+TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
+    // The earlier frame and the later version's frame (number lines above
+    // and below every strip, which must not be taken for rows).
+    for (const std::string sample : {"galaxy45", "galaxy45_v150"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const Result r = RunBinary(SamplePath(sample + ".cap"));
+        ASSERT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n");
+        const auto bytes = ReadBytes("Planets.pos");
+        EXPECT_EQ(bytes.size(), 2025u);
+        Cells cells;
+        ASSERT_TRUE(GridCells(bytes, cells));
+        EXPECT_EQ(cells, SamplePositions(sample + ".positions"));
+    }
 }
 
 TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {

@@ -13,6 +13,7 @@
 #include "common/records.h"
 #include "fixture_data.h"
 #include "kit/graph.h"
+#include "kit/testing/golden.h"
 #include "kit/text_helpers.h"
 #include "screen_check.h"
 #include "viewer_run.h"
@@ -39,11 +40,15 @@ PixelSet Around(const kit::Frame& f, int x, int y, int colour) {
     return PixelsOfColour(f, CentreX(x) - 10, CentreY(y) - 9, CentreX(x) + 10, CentreY(y) + 9, colour);
 }
 
-TEST(SampleData, ConvertedSessionsOnTheMap) {
+// Converts the map and the sessions (in order) of samples/ and checks the
+// viewer's screens on the result; with `golden` the map window (ships off)
+// is also compared with that golden image.
+void CheckConvertedSamples(const std::string& map, const std::vector<std::string>& sessions,
+                           const std::string& golden = "") {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
-    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap </dev/null >/dev/null").c_str()), 0);
-    for (const char* session : {"session1.cap", "session2.cap"}) {
+    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/" + map + " </dev/null >/dev/null").c_str()), 0);
+    for (const std::string& session : sessions) {
         ASSERT_EQ(std::system((std::string(QUINDAR_HARVEX) + " " + root + "/samples/" + session + " </dev/null >/dev/null").c_str()), 0);
     }
     std::vector<ec::PositionGrid> grid;
@@ -79,6 +84,9 @@ TEST(SampleData, ConvertedSessionsOnTheMap) {
     const kit::Frame& start = run.shots.at("start");
     const kit::Frame& map_off = run.shots.at("map_off");
     const kit::Frame& map_on = run.shots.at("map_on");
+    if (!golden.empty()) {
+        EXPECT_TRUE(kit::testing::MatchesGolden(map_off, run.palette, std::string(QUINDAR_GOLDEN_DIR) + "/" + golden));
+    }
 
     int grid_planets = 0;
     for (int x = 1; x <= 45; ++x) {
@@ -136,6 +144,16 @@ TEST(SampleData, ConvertedSessionsOnTheMap) {
     EXPECT_TRUE(SamePixels(TextPixels(kInfoText, 40, 10, name), PixelsOfColour(info, 1, 300, 80, 313, 14)));
     const PixelSet yours = TextPixels(kInfoText, 40, 20, "Yours");
     for (const auto& px : yours) EXPECT_EQ(int(info.At(px.first, px.second)), 15);
+}
+
+TEST(SampleData, ConvertedSessionsOnTheMap) { CheckConvertedSamples("galaxy45.cap", {"session1.cap", "session2.cap"}); }
+
+// The captures of the game's later version (1.50). The third session's
+// planet database screens give other empires' planets: the map shows them
+// in their owners' colours.
+TEST(SampleData, ConvertedLaterVersionSessionsOnTheMap) {
+    CheckConvertedSamples("galaxy45_v150.cap", {"session1_v150.cap", "session2_v150.cap", "session3_v150.cap"},
+                          "known_planets_map.png");
 }
 
 }  // namespace
