@@ -36,6 +36,16 @@ if(COMPANION_BUILD_TESTS)
       QUINDAR_HARVEX="$<TARGET_FILE:harvex>")
     add_dependencies(quindar_sample_tests lattor harvex)
     gtest_discover_tests(quindar_sample_tests)
+
+    # 20,000 random events on the demo data.
+    add_executable(quindar_monkey_test tests/monkey_test.cpp)
+    target_link_libraries(quindar_monkey_test PRIVATE quindar_test_support GTest::gtest_main)
+    target_compile_definitions(quindar_monkey_test PRIVATE
+      QUINDAR_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+      QUINDAR_LATTOR="$<TARGET_FILE:lattor>"
+      QUINDAR_HARVEX="$<TARGET_FILE:harvex>")
+    add_dependencies(quindar_monkey_test lattor harvex)
+    gtest_discover_tests(quindar_monkey_test)
   endif()
 
   # Renders a script headless into PNGs, and writes the test database; used
