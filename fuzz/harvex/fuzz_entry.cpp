@@ -14,33 +14,13 @@
 
 #include "common/records.h"
 #include "conkit/headless.h"
+#include "fuzz/work_dir.h"
 #include "harvex/flow.h"
 
 namespace harvex::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The runs work in one temporary directory, made at the first run and
-// removed when the process ends; in memory where the machine has /dev/shm,
-// since every run pushes its files to the disk.
-const fs::path& WorkDir() {
-    static const fs::path dir = [] {
-        std::string tmpl = fs::is_directory("/dev/shm") ? "/dev/shm/harvex-fuzz-XXXXXX"
-                                                        : "/tmp/harvex-fuzz-XXXXXX";
-        fs::path p = ::mkdtemp(tmpl.data());
-        // A copy that outlives the static path, for the clean-up at exit.
-        static const fs::path* const removed_at_exit = new fs::path(p);
-        std::atexit([] { fs::remove_all(*removed_at_exit); });
-        return p;
-    }();
-    return dir;
-}
-
-struct BackToCallerDir {
-    fs::path dir = fs::current_path();
-    ~BackToCallerDir() { fs::current_path(dir); }
-};
 
 [[noreturn]] void Broken(const std::string& what) {
     std::fprintf(stderr, "harvex fuzz: %s\n", what.c_str());
@@ -151,9 +131,7 @@ std::set<std::pair<int, int>> Coordinates(const std::vector<uint8_t>& image) {
 }  // namespace
 
 void RunOne(const uint8_t* data, std::size_t size) {
-    const BackToCallerDir back;
-    fs::current_path(WorkDir());
-    for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+    const fuzz_support::WorkDir work("harvex");
 
     const int kind = size > 0 ? (data[0] & 7) : 0;
     const bool colour = size > 0 && (data[0] & 8);

@@ -12,26 +12,12 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "conkit/headless.h"
+#include "fuzz/work_dir.h"
 #include "lattor/program.h"
 
 namespace lattor::fuzz {
 
 namespace {
-
-// The runs work in one temporary directory, made at the first run and
-// removed when the process ends; the caller's directory is restored after
-// each run (libFuzzer reads its corpus relative to it).
-void EnterWorkDir() {
-    static std::filesystem::path dir = [] {
-        char tmpl[] = "/tmp/lattor-fuzz-XXXXXX";
-        std::filesystem::path p = ::mkdtemp(tmpl);
-        // A copy that outlives the static path, for the clean-up at exit.
-        static const std::filesystem::path* const removed_at_exit = new std::filesystem::path(p);
-        std::atexit([] { std::filesystem::remove_all(*removed_at_exit); });
-        return p;
-    }();
-    std::filesystem::current_path(dir);
-}
 
 [[noreturn]] void Broken(const char* what) {
     std::fprintf(stderr, "lattor fuzz: %s\n", what);
@@ -40,20 +26,13 @@ void EnterWorkDir() {
 
 }  // namespace
 
-struct BackToCallerDir {
-    std::filesystem::path dir = std::filesystem::current_path();
-    ~BackToCallerDir() { std::filesystem::current_path(dir); }
-};
-
 void RunOne(const uint8_t* data, std::size_t size) {
-    const BackToCallerDir back;
-    EnterWorkDir();
+    const fuzz_support::WorkDir work("lattor");
     const bool colour = size > 0 && (data[0] & 1);
     {
         std::ofstream f("fuzz.cap", std::ios::binary | std::ios::trunc);
         if (size > 1) f.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
     }
-    std::filesystem::remove("Planets.pos");
 
     conkit::HeadlessOptions options;
     if (!colour) options = {conkit::kModeMono, conkit::kEquipmentMono80};

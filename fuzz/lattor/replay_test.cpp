@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz/lattor/fuzz_entry.h"
+#include "fuzz/replay_corpus.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ TEST(LattorFuzzReplayTest, GeneratedCapturesEndCleanly) {
         lattor::fuzz::RunOne(input.data(), input.size());
     }
 }
+
+TEST(LattorFuzzReplayTest, Corpus) { fuzz_replay::ReplayCorpus(LATTOR_CORPUS_DIR, lattor::fuzz::RunOne); }
 
 TEST(LattorFuzzReplayTest, EdgeInputs) {
     const std::vector<std::vector<uint8_t>> inputs = {

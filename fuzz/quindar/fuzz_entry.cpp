@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/work_dir.h"
 #include "kit/headless_display.h"
 #include "quindar/layout.h"
 #include "quindar/map_geometry.h"
@@ -22,24 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFiles[] = {kPositionFile, kProfileFile, kEmpireFile,
                                   kPlanetFile,   kFleetFile,   kStarbaseFile};
-
-const fs::path& WorkDir() {
-    static const fs::path dir = [] {
-        std::string tmpl = fs::is_directory("/dev/shm") ? "/dev/shm/quindar-fuzz-XXXXXX"
-                                                        : "/tmp/quindar-fuzz-XXXXXX";
-        fs::path p = ::mkdtemp(tmpl.data());
-        // A copy that outlives the static path, for the clean-up at exit.
-        static const fs::path* const removed_at_exit = new fs::path(p);
-        std::atexit([] { fs::remove_all(*removed_at_exit); });
-        return p;
-    }();
-    return dir;
-}
-
-struct BackToCallerDir {
-    fs::path dir = fs::current_path();
-    ~BackToCallerDir() { fs::current_path(dir); }
-};
 
 [[noreturn]] void Broken(const std::string& what) {
     std::fprintf(stderr, "quindar fuzz: %s\n", what.c_str());
@@ -104,9 +87,7 @@ void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& c
 }  // namespace
 
 void RunOne(const uint8_t* data, std::size_t size) {
-    const BackToCallerDir back;
-    fs::current_path(WorkDir());
-    for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+    const fuzz_support::WorkDir work("quindar");
 
     std::size_t at = 1;
     const uint8_t present = size > 0 ? data[0] : 0;
