@@ -1,0 +1,11 @@
+# Tests of the planet panel and of planet editing, included from the viewer's
+# CMakeLists.txt after the map tests (whose support library they use).
+if(COMPANION_BUILD_TESTS)
+  add_executable(quindar_planet_tests
+    tests/planet_panel_test.cpp
+  )
+  target_link_libraries(quindar_planet_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
+  target_compile_definitions(quindar_planet_tests PRIVATE
+    QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
+  gtest_discover_tests(quindar_planet_tests)
+endif()
