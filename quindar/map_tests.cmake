@@ -7,6 +7,7 @@ if(COMPANION_BUILD_TESTS)
     tests/viewer_run.cpp
     tests/screen_check.cpp
     tests/loaded_viewer.cpp
+    tests/planet_record_check.cpp
   )
   target_include_directories(quindar_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(quindar_test_support PUBLIC quindar_core GTest::gtest)

@@ -5,6 +5,7 @@
 #include "quindar/cursor_tracking.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/planet_editor.h"
 
 namespace quindar {
 namespace {
@@ -36,7 +37,7 @@ constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
 
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {nullptr, nullptr},
+    {nullptr, OpenPlanetPanel},
     {nullptr, nullptr},
 };
 

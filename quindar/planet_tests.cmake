@@ -3,6 +3,8 @@
 if(COMPANION_BUILD_TESTS)
   add_executable(quindar_planet_tests
     tests/planet_panel_test.cpp
+    tests/planet_form_test.cpp
+    tests/planet_edit_flow_test.cpp
   )
   target_link_libraries(quindar_planet_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_planet_tests PRIVATE
