@@ -109,14 +109,10 @@ void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record) {
 }
 
 void ShowPlanetPanelReadOnly(Viewer& v, int entry) {
-    const ec::PlanetRecord record = ReadPlanetRecord(v, v.planets[entry].record_number);
-    DrawPlanetPanel(v, record);
-    v.mouse.Show();
-    while (!v.input.quit_requested() && !v.mouse.ButtonPressed(kit::Button::kLeft)) {
-    }
-    v.mouse.Hide();
+    v.panel_record = ReadPlanetRecord(v, v.planets[entry].record_number);
+    DrawPlanetPanel(v, v.panel_record);
+    v.mouse.WaitForPress(kit::Button::kLeft);
     v.popups.Close(v.graph);
-    v.mouse.Show();
 }
 
 }  // namespace quindar

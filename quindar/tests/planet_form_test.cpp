@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "loaded_viewer.h"
+#include "fixture_data.h"
+#include "viewer_rig.h"
 
 namespace quindar::testing {
 namespace {
 
 TEST(PlanetForm, OwnerText) {
-    LoadedViewer lv;  // empires 1 and 2
+    TempWorkDir dir;
+    WriteFixtureData();  // empires 1 and 2
+    ViewerRig rig;
     struct Case {
         int owner;
         const char* text;
@@ -23,7 +26,7 @@ TEST(PlanetForm, OwnerText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
-        EXPECT_EQ(FormOwnerText(*lv.viewer, static_cast<uint8_t>(c.owner)), c.text);
+        EXPECT_EQ(FormOwnerText(rig.v(), static_cast<uint8_t>(c.owner)), c.text);
     }
 }
 
@@ -96,8 +99,10 @@ TEST(OwnerChooser, LineUnderTheClick) {
 }
 
 TEST(OwnerChooser, WhatEachLineChooses) {
-    LoadedViewer lv;
-    Viewer& v = *lv.viewer;
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    Viewer& v = rig.v();
     // Empire 3 is the player's own ("  *"), empire 4 nearly so.
     v.empires[3].name.Set("Home Empire");
     v.empires[3].status.Set("  *");

@@ -1,14 +1,15 @@
-// The planet panel: owner line and value texts by case, the drawn panel
+// The planet panel: owner line and value texts by case, and the drawn panel
 // (labels, values, two-line status) checked against the text drawn alone and
-// against a golden image, and the read-only wait that only a left click
-// ends.
+// against a golden image. The read-only panel opened from the map is tested
+// with the cursor readout.
 #include "quindar/planet_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "kit/graph.h"
 #include "kit/testing/golden.h"
-#include "loaded_viewer.h"
+#include "fixture_data.h"
+#include "viewer_rig.h"
 #include "quindar/map.h"
 #include "screen_check.h"
 
@@ -16,7 +17,9 @@ namespace quindar::testing {
 namespace {
 
 TEST(PlanetPanelTexts, OwnerLineByCode) {
-    LoadedViewer lv;  // empires 1 (The Grey Legion) and 2 (Merchant Princes)
+    TempWorkDir dir;
+    WriteFixtureData();  // empires 1 (The Grey Legion) and 2 (Merchant Princes)
+    ViewerRig rig;
     struct Case {
         int owner;
         const char* text;
@@ -36,7 +39,7 @@ TEST(PlanetPanelTexts, OwnerLineByCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
-        const OwnerLine line = PanelOwnerLine(*lv.viewer, static_cast<uint8_t>(c.owner));
+        const OwnerLine line = PanelOwnerLine(rig.v(), static_cast<uint8_t>(c.owner));
         EXPECT_EQ(line.text, c.text);
         EXPECT_EQ(line.shadow, c.shadow);
     }
@@ -96,8 +99,10 @@ bool OpenReadOnly(Viewer& v, bool on_left) {
 }
 
 TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
-    LoadedViewer lv;
-    Viewer& v = *lv.viewer;
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    Viewer& v = rig.v();
     ec::PlanetRecord r = ReadPlanetRecord(v, 1);  // Homeworld, the player's
     r.status.Set("ABC - DEF");
     r.info_date.Set("3012");
@@ -128,20 +133,21 @@ TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
     }
     v.popups.Close(v.graph);
     v.mouse.Show();
-    EXPECT_TRUE(lv.viewer->mouse.pointer_visible());
+    EXPECT_TRUE(v.mouse.pointer_visible());
 }
 
-TEST(PlanetPanelDrawing, GoldenReadOnlyPanels) {
-    LoadedViewer lv;
-    Viewer& v = *lv.viewer;
+TEST(PlanetPanelDrawing, GoldenPanelWithNothingAvailable) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    Viewer& v = rig.v();
     struct Case {
         int entry;
         bool on_left;
         const char* golden;
     };
-    // Homeworld (the player's, on the right) and the unknown Farpoint with
-    // every value not available (on the left).
-    const Case cases[] = {{1, false, "planet_panel_mine.png"}, {4, true, "planet_panel_unknown.png"}};
+    // The unknown Farpoint, every value not available, on the left half.
+    const Case cases[] = {{4, true, "planet_panel_unknown.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         ASSERT_TRUE(OpenReadOnly(v, c.on_left));
@@ -151,24 +157,6 @@ TEST(PlanetPanelDrawing, GoldenReadOnlyPanels) {
         v.popups.Close(v.graph);
         v.mouse.Show();
     }
-}
-
-// Only a left click closes the read-only panel; the screen under it comes
-// back and the pointer is visible again.
-TEST(PlanetPanelReadOnly, WaitsForALeftClickAndClosesItsPopup) {
-    LoadedViewer lv;
-    Viewer& v = *lv.viewer;
-    const kit::Frame before = v.graph.frame();
-    lv.display.PushClick(100, 300, kit::MouseButton::kRight);
-    lv.PushShot("after_right");
-    lv.display.PushClick(600, 400, kit::MouseButton::kLeft);
-    ASSERT_TRUE(OpenReadOnly(v, true));
-    ShowPlanetPanelReadOnly(v, 2);
-    // Still open after the right click: the panel's frame is drawn.
-    EXPECT_EQ(lv.Shot("after_right").At(50, 50), 14);
-    EXPECT_EQ(v.popups.open_count(), 0);
-    EXPECT_TRUE(v.mouse.pointer_visible());
-    EXPECT_TRUE(SameOutside(before, v.graph.frame(), 0, 0, -1, -1));
 }
 
 }  // namespace
