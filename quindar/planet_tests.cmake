@@ -11,3 +11,14 @@ if(COMPANION_BUILD_TESTS)
     QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
   gtest_discover_tests(quindar_planet_tests)
 endif()
+
+# The viewer and the real capture converter in one folder.
+if(COMPANION_BUILD_TESTS AND TARGET harvex)
+  add_executable(quindar_planet_save_tests tests/planet_save_concurrent_test.cpp)
+  target_link_libraries(quindar_planet_save_tests PRIVATE quindar_test_support GTest::gtest_main)
+  target_compile_definitions(quindar_planet_save_tests PRIVATE
+    QUINDAR_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
+    QUINDAR_HARVEX="$<TARGET_FILE:harvex>")
+  add_dependencies(quindar_planet_save_tests harvex)
+  gtest_discover_tests(quindar_planet_save_tests)
+endif()
