@@ -10,6 +10,10 @@ if(COMPANION_BUILD_TESTS)
   target_compile_definitions(quindar_planet_tests PRIVATE
     QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden")
   gtest_discover_tests(quindar_planet_tests)
+
+  add_test(NAME quindar_planet_edit_window_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/planet_edit_window_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool> ${CMAKE_SOURCE_DIR})
 endif()
 
 # The viewer and the real capture converter in one folder.

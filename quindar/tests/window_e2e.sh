@@ -12,6 +12,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 script="$here/window_script.txt"
 
 source "$root/tests/lib/xvfb.sh"
+source "$here/window_lib.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # 1024 x 768 keeps the window at scale 1, so window pixels are screen pixels.
@@ -36,29 +37,7 @@ pid=$!
 on_exit_kill "$pid"
 wid="$(wait_for_window Quindar 20)" || fail "no window"
 
-# Waits until the window shows the expected image (at most 10 s).
-expect_shot() {
-    local name="$1" i diff=""
-    for i in $(seq 1 100); do
-        if import -window "$wid" "png:$work/shots/$name.png" 2>/dev/null; then
-            diff="$(compare -metric AE "$work/shots/$name.png" "$work/expected/$name.png" null: 2>&1 || true)"
-            [ "$diff" = "0" ] && { echo "ok: $name"; return 0; }
-        fi
-        sleep 0.1
-    done
-    fail "screenshot $name differs from the headless render in $diff pixels"
-}
-
-while read -r verb a b; do
-    case "$verb" in
-        ''|'#'*) ;;
-        move) xdotool mousemove --window "$wid" "$a" "$b" ;;
-        click) xdotool mousemove --window "$wid" "$a" "$b" click 1 ;;
-        rclick) xdotool mousemove --window "$wid" "$a" "$b" click 3 ;;
-        shot) expect_shot "$a" ;;
-        *) fail "bad script line: $verb" ;;
-    esac
-done <"$script"
+drive_window "$wid" "$script" "$work/shots" "$work/expected"
 
 # Over the planet the readout boxes and the cell info box changed: the
 # planet's summary is in the box, which was empty before.
@@ -84,13 +63,7 @@ for pair in status_before:status stands_before:empire_list fleets_before:fleet_p
 done
 
 # Quit was the last click: the program ends on its own.
-for i in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "quindar still running after Quit"
-rc=0
-wait "$pid" || rc=$?
+rc="$(wait_for_exit "$pid")"
 [ "$rc" -eq 0 ] || fail "exit code $rc: $(cat "$work/quindar.err")"
 grep -qx "Quindar 1.0" "$work/quindar.out" || fail "no closing line 'Quindar 1.0': $(cat "$work/quindar.out")"
 grep -qx "Ended....." "$work/quindar.out" || fail "no closing line 'Ended.....'"
