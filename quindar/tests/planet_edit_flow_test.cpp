@@ -214,48 +214,70 @@ click 40 365
     EXPECT_TRUE(MarkInColour(run.shots.at("saved"), kMine, 10));
 }
 
-// One planet index entry per cell: a database whose entries are all taken
-// (a duplicate fills the last one) cannot take a new planet. Nothing is
-// written and a message says so.
-TEST(PlanetEditFlow, AFullPlanetTableSavesNothing) {
-    TempWorkDir dir;
-    WriteFixtureData();
-    {
-        ec::RecordFile file(kRecord);
-        ASSERT_EQ(file.Create("Planets.dat"), ec::IoError::kNone);
-        for (int x = 1; x <= 45; ++x) {
-            for (int y = 1; y <= 45; ++y) {
-                ec::PlanetRecord p;
-                p.x = static_cast<uint8_t>(x);
-                p.y = static_cast<uint8_t>(x == kNoRecord.x && y == kNoRecord.y ? 1 : y);
-                p.owner = 100;
-                ASSERT_EQ(file.Write(p), ec::IoError::kNone);
-            }
+// A planet table whose entries are all taken (one per cell; a duplicate
+// fills the last) cannot take a new planet.
+void FillPlanetTable() {
+    ec::RecordFile file(kRecord);
+    ASSERT_EQ(file.Create("Planets.dat"), ec::IoError::kNone);
+    for (int x = 1; x <= 45; ++x) {
+        for (int y = 1; y <= 45; ++y) {
+            ec::PlanetRecord p;
+            p.x = static_cast<uint8_t>(x);
+            p.y = static_cast<uint8_t>(x == kNoRecord.x && y == kNoRecord.y ? 1 : y);
+            p.owner = 100;
+            ASSERT_EQ(file.Write(p), ec::IoError::kNone);
         }
     }
-    const std::vector<uint8_t> before = PlanetFileBytes();
-    ASSERT_EQ(before.size(), 2025 * kRecord);
-    const RunResult run = RunViewerScript(WithCells(R"(
+}
+
+// A Harvex run stopped half-way leaves the database as Planets.Tmp and its
+// scratch file of captured planets under the name Planets.dat.
+void LeaveInterruptedUpdate() {
+    ec::RecordFile file(kRecord);
+    ASSERT_EQ(file.Create("Planets.Tmp"), ec::IoError::kNone);
+}
+
+// Saves that must not write: nothing is written, a message says why, and a
+// click closes it with the panel as it was.
+TEST(PlanetEditFlow, RefusedSavesWriteNothingAndSayWhy) {
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"table full", FillPlanetTable, "The planet table is full:", "this planet is not saved."},
+        {"Harvex interrupted", LeaveInterruptedUpdate, "A Harvex run was interrupted.",
+         "Run Harvex again, then Save."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        WriteFixtureData();
+        c.prepare();
+        const std::vector<uint8_t> before = PlanetFileBytes();
+        const RunResult run = RunViewerScript(WithCells(R"(
 click 40 165
 rclick {norecord}
 shot before_save
 click 570 210
-shot full
+shot refused
 click 300 225
 shot after_message
 click 410 210
 click 40 115
 click 40 365
 )"));
-    ASSERT_TRUE(run.script_ok) << run.error;
-    EXPECT_EQ(PlanetFileBytes(), before);
-    const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
-    EXPECT_TRUE(SamePixels(TextPixels(box, 10, 15, "The planet table is full:"),
-                           PixelsOfColour(run.shots.at("full"), 151, 205, 449, 223, 14)));
-    EXPECT_TRUE(SamePixels(TextPixels(box, 10, 35, "this planet is not saved."),
-                           PixelsOfColour(run.shots.at("full"), 151, 224, 449, 244, 14)));
-    // The click closed the message; the panel stays open as it was.
-    EXPECT_EQ(run.shots.at("after_message"), run.shots.at("before_save"));
+        ASSERT_TRUE(run.script_ok) << run.error;
+        EXPECT_EQ(PlanetFileBytes(), before);
+        const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
+        EXPECT_TRUE(SamePixels(TextPixels(box, 10, 15, c.first),
+                               PixelsOfColour(run.shots.at("refused"), 151, 205, 449, 223, 14)));
+        EXPECT_TRUE(SamePixels(TextPixels(box, 10, 35, c.second),
+                               PixelsOfColour(run.shots.at("refused"), 151, 224, 449, 244, 14)));
+        EXPECT_EQ(run.shots.at("after_message"), run.shots.at("before_save"));
+    }
 }
 
 // Harvex holds the data-folder lock: the save waits a few seconds, says so
