@@ -123,7 +123,6 @@ void OpenPlanetPanel(Viewer& v) {
     p.entry = v.PlanetEntryAt(p.x, p.y);
     p.has_record = p.entry != 0;
     p.on_left = PanelOnLeft(p.x);
-    v.popup_on_left = p.on_left;
     DrawingKept kept(v.graph);
     v.mouse.Hide();
     const Rect r = ButtonPanelRect(p.on_left);

@@ -109,10 +109,10 @@ void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record) {
 }
 
 void ShowPlanetPanelReadOnly(Viewer& v, int entry) {
-    v.panel_record = ReadPlanetRecord(v, v.planets[entry].record_number);
-    DrawPlanetPanel(v, v.panel_record);
+    DrawPlanetPanel(v, ReadPlanetRecord(v, v.planets[entry].record_number));
     v.mouse.WaitForPress(kit::Button::kLeft);
     v.popups.Close(v.graph);
+    v.mouse.Show();
 }
 
 }  // namespace quindar

@@ -49,10 +49,9 @@ std::string AvailablePointsText(const ec::PlanetRecord& record);
 void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record);
 
 // The read-only panel for planet index entry `entry`, in the popup the
-// caller opened with the pointer hidden: reads the record into the panel
-// record, draws it, shows the pointer until a left click (the right button
-// does not close it) and closes the popup. The pointer is hidden again, as
-// the caller had it.
+// caller opened with the pointer hidden: reads the record, draws it, waits
+// for a left click (the right button does not close it), closes the popup
+// and shows the pointer.
 void ShowPlanetPanelReadOnly(Viewer& v, int entry);
 
 }  // namespace quindar
