@@ -48,6 +48,16 @@ std::string WithCells(std::string s) {
                       PixelsOfColour(f, 80 + cx - 5, 1 + cy - 4, 80 + cx + 5, 1 + cy + 4, colour));
 }
 
+// The two lines of the message box in the frame.
+::testing::AssertionResult MessageIs(const kit::Frame& f, const char* first, const char* second) {
+    const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
+    auto result = SamePixels(TextPixels(box, 10, 15, first), PixelsOfColour(f, 151, 205, 449, 223, 14));
+    if (!result) return result << " (first line)";
+    result = SamePixels(TextPixels(box, 10, 35, second), PixelsOfColour(f, 151, 224, 449, 244, 14));
+    if (!result) return result << " (second line)";
+    return ::testing::AssertionSuccess();
+}
+
 // The panels of planets at columns up to 22 open on the right half: Edit
 // at (490, 210), Save at (570, 210), Exit at (410, 210).
 const char* kCreateScript = R"(
@@ -271,11 +281,7 @@ click 40 365
 )"));
         ASSERT_TRUE(run.script_ok) << run.error;
         EXPECT_EQ(PlanetFileBytes(), before);
-        const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
-        EXPECT_TRUE(SamePixels(TextPixels(box, 10, 15, c.first),
-                               PixelsOfColour(run.shots.at("refused"), 151, 205, 449, 223, 14)));
-        EXPECT_TRUE(SamePixels(TextPixels(box, 10, 35, c.second),
-                               PixelsOfColour(run.shots.at("refused"), 151, 224, 449, 244, 14)));
+        EXPECT_TRUE(MessageIs(run.shots.at("refused"), c.first, c.second));
         EXPECT_EQ(run.shots.at("after_message"), run.shots.at("before_save"));
     }
 }
@@ -306,9 +312,7 @@ click 40 365
                                             }}});
     ASSERT_TRUE(run.script_ok) << run.error;
     EXPECT_EQ(while_busy, before);
-    const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
-    EXPECT_TRUE(SamePixels(TextPixels(box, 10, 15, "Harvex is updating the planets."),
-                           PixelsOfColour(run.shots.at("busy"), 151, 205, 449, 223, 14)));
+    EXPECT_TRUE(MessageIs(run.shots.at("busy"), "Harvex is updating the planets.", "Click, then try Save again."));
     const std::vector<uint8_t> after = PlanetFileBytes();
     ASSERT_EQ(after.size(), before.size() + kRecord);
     const RecordImage blank{7, 12, 0, 100, "", "", 255, 255, 9999, 9999, 9999, 9999, 255, 255, 255, 255, ""};
