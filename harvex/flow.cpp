@@ -6,6 +6,7 @@
 
 #include "common/dos_files.h"
 #include "common/durable_file.h"
+#include "common/folder_lock.h"
 #include "conkit/helpers.h"
 #include "fleets.h"
 #include "merge.h"
@@ -256,6 +257,10 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     }
     if (state.saved_mode == conkit::kModeColour80) ShowTitleScreen(state);
 
+    // The viewer saves planets under the same lock, so none of its writes
+    // lands in the middle of the update (an early end drops the lock too).
+    ec::DataFolderLock update_lock;
+    update_lock.Acquire();
     if (!RestoreLeftoverDatabase(state) || !BackUpDataFiles(state) || !PreparePlanetFiles(state)) {
         return FileErrorCode(state);
     }
@@ -264,6 +269,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     }
     if (!UpdatePlanetDatabase(state)) return FileErrorCode(state);
     state.database_moved = false;
+    update_lock.Release();
     state.capture.Close();
 
     if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");

@@ -67,31 +67,6 @@ ec::FileResult LoadEmpires(Viewer& v) {
     return {};
 }
 
-ec::FileResult LoadPlanets(Viewer& v) {
-    v.planets.fill(PlanetEntry{});
-    v.planet_count = 0;
-    ec::RecordFile& file = v.files.planets;
-    if (ec::FileResult r = OpenOrCreate(file, kPlanetFile); !r.Ok()) return r;
-    while (!file.AtEnd()) {
-        ec::PlanetRecord planet;
-        if (ec::FileResult r = Result(file.Read(planet), "read", kPlanetFile); !r.Ok()) return r;
-        // A record off the map names no cell: it could never be drawn or
-        // found, and is left out of the index.
-        if (!OnMap(planet.x, planet.y)) continue;
-        // Record numbers are 16-bit; a record beyond that cannot be reached.
-        if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
-            ++v.surplus.planets;
-            continue;
-        }
-        PlanetEntry& entry = v.planets[++v.planet_count];
-        entry.x = planet.x;
-        entry.y = planet.y;
-        entry.owner = planet.owner;
-        entry.record_number = static_cast<uint16_t>(file.Position());
-    }
-    return {};
-}
-
 ec::FileResult LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
@@ -145,6 +120,32 @@ void WriteLine(const RunOptions& options, const std::string& line) {
 
 }  // namespace
 
+ec::FileResult LoadPlanetIndex(Tables& v) {
+    v.planets.fill(PlanetEntry{});
+    v.planet_count = 0;
+    v.surplus.planets = 0;
+    ec::RecordFile& file = v.files.planets;
+    if (ec::FileResult r = OpenOrCreate(file, kPlanetFile); !r.Ok()) return r;
+    while (!file.AtEnd()) {
+        ec::PlanetRecord planet;
+        if (ec::FileResult r = Result(file.Read(planet), "read", kPlanetFile); !r.Ok()) return r;
+        // A record off the map names no cell: it could never be drawn or
+        // found, and is left out of the index.
+        if (!OnMap(planet.x, planet.y)) continue;
+        // Record numbers are 16-bit; a record beyond that cannot be reached.
+        if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
+            ++v.surplus.planets;
+            continue;
+        }
+        PlanetEntry& entry = v.planets[++v.planet_count];
+        entry.x = planet.x;
+        entry.y = planet.y;
+        entry.owner = planet.owner;
+        entry.record_number = static_cast<uint16_t>(file.Position());
+    }
+    return Result(file.Identity(v.planet_file), "stat", kPlanetFile);
+}
+
 int StartGraphics(Viewer& v, std::string& message) {
     message.clear();
     kit::Graph& g = v.graph;
@@ -165,10 +166,14 @@ int StartGraphics(Viewer& v, std::string& message) {
     return 0;
 }
 
+namespace {
+ec::FileResult LoadPlanetIndexOf(Viewer& v) { return LoadPlanetIndex(v); }
+}  // namespace
+
 ec::FileResult LoadData(Viewer& v) {
     v.ships_on = false;
     v.vectors_on = false;
-    for (auto load : {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanets, LoadShips}) {
+    for (auto load : {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips}) {
         if (ec::FileResult r = load(v); !r.Ok()) return r;
     }
     v.who_is.on = false;

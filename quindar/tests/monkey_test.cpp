@@ -62,7 +62,7 @@ void PushMonkey(kit::HeadlessDisplay& d, std::mt19937& rng, int count) {
 TEST(ViewerMonkey, RandomEventsOnTheDemoDataLeaveNoScreenOpen) {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
-    for (const std::string run : {std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap",
+    for (const std::string& run : {std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap",
                                   std::string(QUINDAR_HARVEX) + " " + root + "/samples/session1.cap",
                                   std::string(QUINDAR_HARVEX) + " " + root + "/samples/session2.cap"}) {
         ASSERT_EQ(std::system((run + " </dev/null >/dev/null").c_str()), 0) << run;
