@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real binary on a full disk and over a read-only grid file: a full disk
-# stops with the run-time error report, keeps the previous grid and leaves
-# no temporary file; a read-only Planets.pos is replaced with its
-# permission bits kept.
+# The real binary on a full disk, over a read-only grid file and on a
+# capture it may not read: a full disk stops with the run-time error report,
+# keeps the previous grid and leaves no temporary file; a read-only
+# Planets.pos is replaced with its permission bits kept; an unreadable
+# capture is the run-time error report of its opening (code 5).
 #   file_faults_e2e.sh LATTOR SAMPLES_DIR
 set -euo pipefail
 lattor="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -37,6 +38,20 @@ rc=0; "$lattor" "$samples/galaxy45.cap" </dev/null >"$work/out" 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 [ "$(stat -c %a Planets.pos)" = 444 ] || fail "mode $(stat -c %a Planets.pos)"
 [ -n "$(tr -d '\0' <Planets.pos)" ] || fail "grid not written"
+
+case="capture without read permission"
+mkdir "$work/perm" && cd "$work/perm"
+chmod 777 .
+cp "$samples/galaxy45.cap" map.cap
+chmod 000 map.cap
+# As root every file can be read: the run is made as another user then.
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+rc=0; "${as_user[@]}" "$lattor" map.cap </dev/null >"$work/out" 2>&1 || rc=$?
+[ "$rc" -eq 5 ] || fail "exit code $rc"
+[ "$(tr -d '\r' <"$work/out" | tail -n 1)" = "Runtime error 5 at open map.cap." ] ||
+    fail "last line: $(tail -n 1 "$work/out")"
+[ "$(ls -A)" = "map.cap" ] || fail "files written: $(ls -A)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "ok"
