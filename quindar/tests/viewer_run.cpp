@@ -22,6 +22,7 @@ RunResult RunViewerScript(std::string_view script) {
         result.pointer_visible[name] = display.pointer_visible();
         result.palette = p;
     });
+    display.OnDelay([&](int ms, const kit::Frame& f) { result.delays.emplace_back(ms, f); });
     std::FILE* out = std::tmpfile();
     RunOptions options;
     options.out = out;

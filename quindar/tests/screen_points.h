@@ -1,0 +1,48 @@
+// Screen points for scripts of viewer runs: a point inside a map cell or a
+// zoom-window cell, as text for a script line, and the shots of a run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kit/frame.h"
+#include "viewer_run.h"
+
+namespace quindar::testing {
+
+// "X Y": a screen point inside map cell (x, y).
+inline std::string MapPoint(int x, int y) {
+    return std::to_string(86 + 12 * x) + " " + std::to_string(458 - 10 * y);
+}
+// "X Y": a screen point inside the zoom window's column and row k (1 to 7,
+// row 1 at the bottom).
+inline std::string ZoomPoint(int column, int row) {
+    return std::to_string(155 + 42 * (column - 1) + 21) + " " + std::to_string(366 - 45 * (row - 1) - 22);
+}
+
+// Replaces every "{key}" in the script by its value.
+inline std::string Fill(std::string script, const std::string& key, const std::string& value) {
+    const std::string k = "{" + key + "}";
+    for (std::size_t at = script.find(k); at != std::string::npos; at = script.find(k, at)) {
+        script.replace(at, k.size(), value);
+    }
+    return script;
+}
+
+// The run's shot `name`; an empty frame and a test failure when there is none.
+inline const kit::Frame& ShotOf(const RunResult& run, const std::string& name) {
+    const auto it = run.shots.find(name);
+    if (it != run.shots.end()) return it->second;
+    ADD_FAILURE() << "no shot " << name;
+    static const kit::Frame empty;
+    return empty;
+}
+
+// Every shot of the run was taken with the pointer visible: each hide of the
+// pointer was matched by a show.
+inline void ExpectPointerShownAtEveryShot(const RunResult& run) {
+    for (const auto& [name, visible] : run.pointer_visible) EXPECT_TRUE(visible) << name;
+}
+
+}  // namespace quindar::testing
