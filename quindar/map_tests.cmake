@@ -15,6 +15,7 @@ if(COMPANION_BUILD_TESTS)
     tests/layout_test.cpp
     tests/map_colours_test.cpp
     tests/zoom_view_test.cpp
+    tests/vectors_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE
