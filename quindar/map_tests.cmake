@@ -16,6 +16,8 @@ if(COMPANION_BUILD_TESTS)
     tests/map_colours_test.cpp
     tests/zoom_view_test.cpp
     tests/vectors_test.cpp
+    tests/who_is_test.cpp
+    tests/about_screen_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE
