@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
 #include "quindar/vectors.h"
@@ -53,10 +55,12 @@ constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
     {MapButton::kVectors, ToggleVectors, true},
 }};
 
+void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
+
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {ShowMarkedReadout, nullptr},  // the right-click planet panel is still to come
+    {ShowFleetPanel, ShowFleetPanel},
 };
 
 // A click on the map: the cell's panel when the cursor cell is real.
@@ -74,10 +78,7 @@ CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
 }
 
 bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
-    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
 void RunMapWindow(Viewer& v) {

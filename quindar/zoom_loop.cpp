@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
 #include "quindar/map_geometry.h"
@@ -36,11 +38,12 @@ constexpr std::array<ButtonAction<ZoomControl>, 6> kActions = {{
     {ZoomControl::kExit, Exit},
 }};
 
+// The planet of the cell, read-only; the map under the zoom window is not
+// marked.
+void ShowUnmarkedReadout(Viewer& v) { ShowCursorReadout(v, false); }
+
 // [right button]
-constexpr ZoomCellHandler kCellActions[2] = {
-    nullptr,  // left: the cursor readout without marking the cell, still to come
-    nullptr,  // right: the fleet and starbase panel, still to come
-};
+constexpr ZoomCellHandler kCellActions[2] = {ShowUnmarkedReadout, ShowFleetPanel};
 
 void ClickZoomCell(Viewer& v, kit::MouseButton button) {
     if (!v.cursor.Real()) return;
