@@ -38,6 +38,10 @@ click {c1_1}
 shot zoom_corner
 move {z5_5}
 shot zoom_info
+click {z5_5}
+shot zoom_planet
+click {z5_5}
+shot zoom_planet_closed
 click 20 135
 shot pan_west_at_edge
 click 35 155
@@ -53,6 +57,12 @@ click 40 220
 click 40 265
 click {c25_25}
 shot zoom_middle
+move {z4_4}
+shot middle_fleets_before
+rclick {z4_4}
+shot middle_fleet_panel
+click {z4_4}
+shot middle_fleets_closed
 click 40 220
 click 40 265
 click {c45_45}
@@ -77,6 +87,7 @@ protected:
         s = Fill(s, "c4_5", MapPoint(4, 5));
         s = Fill(s, "c25_25", MapPoint(25, 25));
         s = Fill(s, "z5_5", ZoomPoint(5, 5));
+        s = Fill(s, "z4_4", ZoomPoint(4, 4));
         run_ = new RunResult(RunViewerScript(s));
     }
     static void TearDownTestSuite() {
@@ -246,6 +257,19 @@ TEST_F(ZoomRun, ZoomCellInfoBoxFollowsTheZoomCursor) {
     EXPECT_TRUE(SamePixels(TextPixels(readout, 40, 35, "5"), PixelsOfColour(f, 30, 30, 50, 40, 14)));
     // Before, with the pointer outside the zoom window, the box was empty.
     EXPECT_TRUE(AllOfColour(Shot("zoom_corner"), 1, 300, 80, 365, 0));
+}
+
+// A left click on a zoom cell shows its planet without marking the map, a
+// right click its fleets; closing either gives the zoom view back exactly.
+TEST_F(ZoomRun, CellClicksOpenThePanels) {
+    EXPECT_FALSE(Shot("zoom_planet") == Shot("zoom_info"));
+    EXPECT_TRUE(Shot("zoom_planet_closed") == Shot("zoom_info"));
+    // The map mark of (5, 5), below the zoom popup, keeps its owner colour.
+    const TextSpec mark{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465};
+    const PixelSet star = TextPixels(mark, 12 * 5 + 6, 457 - 50, "*");
+    EXPECT_TRUE(SamePixels(star, PixelsOfColour(Shot("zoom_planet"), 136, 398, 156, 418, 11)));
+    EXPECT_FALSE(Shot("middle_fleet_panel") == Shot("middle_fleets_before"));
+    EXPECT_TRUE(Shot("middle_fleets_closed") == Shot("middle_fleets_before"));
 }
 
 TEST_F(ZoomRun, PanningMovesOneCellAndStopsAtTheEdges) {
