@@ -2,7 +2,6 @@
 # from the viewer's CMakeLists.txt.
 if(COMPANION_BUILD_TESTS)
   add_library(quindar_test_support STATIC
-    tests/script.cpp
     tests/fixture_data.cpp
     tests/viewer_run.cpp
     tests/screen_check.cpp

@@ -5,7 +5,7 @@
 
 #include "kit/headless_display.h"
 #include "quindar/startup.h"
-#include "script.h"
+#include "quindar/pointer_script.h"
 
 namespace quindar::testing {
 

@@ -1,6 +1,6 @@
-// Scripts of pointer actions for runs of the viewer: the same text drives the
-// headless display in tests and xdotool in the window test, one action a
-// line:
+// Scripts of pointer actions for runs of the viewer on the headless display
+// (tests, the window test's xdotool run, and the tour of every screen), one
+// action a line:
 //   move X Y      the pointer moves to (X, Y)
 //   click X Y     moves there, presses and releases the left button
 //   rclick X Y    the same with the right button
@@ -16,7 +16,7 @@
 #include "kit/frame.h"
 #include "kit/headless_display.h"
 
-namespace quindar::testing {
+namespace quindar {
 
 enum class StepKind { kMove, kClick, kRightClick, kShot };
 
@@ -35,4 +35,4 @@ bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& e
 void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
                 std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot);
 
-}  // namespace quindar::testing
+}  // namespace quindar
