@@ -22,6 +22,7 @@ if(COMPANION_BUILD_TESTS)
     tests/vectors_test.cpp
     tests/who_is_test.cpp
     tests/about_screen_test.cpp
+    tests/tour_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE
