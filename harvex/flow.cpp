@@ -127,7 +127,10 @@ void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
     con.Write("Press Any Key");
-    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20, 60, 24, "Info");
+    // A run that read planet database screens counts their planets on a
+    // fourth line: the window then starts one row higher.
+    const bool known = !state.known_planets.empty();
+    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, known ? 19 : 20, 60, 24, "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
         con.GotoXY(x, y);
         con.Write(label);
@@ -139,6 +142,7 @@ void ShowSummary(RunState& state) {
     figure(25, 2, "Updated : ", state.fleets_updated);
     figure(1, 3, "Bases Found   : ", state.bases_found);
     figure(25, 3, "Updated : ", state.bases_found);
+    if (known) figure(1, 4, "Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
     WaitForKey(state);
 }
 

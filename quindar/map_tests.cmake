@@ -32,8 +32,9 @@ if(COMPANION_BUILD_TESTS)
   # The sample captures converted by the real converters, when they are built.
   if(TARGET lattor AND TARGET harvex)
     add_executable(quindar_sample_tests tests/sample_data_test.cpp)
-    target_link_libraries(quindar_sample_tests PRIVATE quindar_test_support GTest::gtest_main)
+    target_link_libraries(quindar_sample_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
     target_compile_definitions(quindar_sample_tests PRIVATE
+      QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden"
       QUINDAR_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
       QUINDAR_LATTOR="$<TARGET_FILE:lattor>"
       QUINDAR_HARVEX="$<TARGET_FILE:harvex>")

@@ -32,24 +32,14 @@ LoopStep ToggleShips(Viewer& v) {
     return LoopStep::kStay;
 }
 
-LoopStep OpenZoom(Viewer& v) {
-    RunZoom(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenWhoIs(Viewer& v) {
-    RunWhoIsMenu(v);
-    return LoopStep::kStay;
-}
-
 LoopStep ToggleVectors(Viewer& v) {
     MapVectors(v, true);
     return LoopStep::kStay;
 }
 
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, OpenZoom},
-    {MapButton::kWhoIs, OpenWhoIs},
+    {MapButton::kZoom, Stay<RunZoom>},
+    {MapButton::kWhoIs, Stay<RunWhoIsMenu>},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
     {MapButton::kVectors, ToggleVectors, true},

@@ -73,19 +73,21 @@ void DrawValues(Viewer& v, const ec::PlanetRecord& p) {
 
 }  // namespace
 
-void ShowPlanetPanel(Viewer& v, int entry, bool wait) {
+void ShowPlanetPanelReadOnly(Viewer& v, int entry) {
     kit::Graph& g = v.graph;
-    g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
-    g.SetTextJustify(kit::kLeftText, kit::kCenterText);
-    for (const PanelLabel& l : kLabels) {
-        g.SetColor(l.colour);
-        g.OutTextXY(l.x, l.y, l.text);
+    {
+        DrawingKept kept(g);
+        g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
+        g.SetTextJustify(kit::kLeftText, kit::kCenterText);
+        for (const PanelLabel& l : kLabels) {
+            g.SetColor(l.colour);
+            g.OutTextXY(l.x, l.y, l.text);
+        }
+        DrawValues(v, ReadPlanetRecord(v, v.planets[entry].record_number));
     }
-    v.panel_record = ReadPlanetRecord(v, v.planets[entry].record_number);
-    DrawValues(v, v.panel_record);
-    if (!wait) return;
     v.mouse.WaitForPress(kit::Button::kLeft);
     v.popups.Close(g);
+    v.mouse.Show();
 }
 
 }  // namespace quindar

@@ -4,8 +4,8 @@
 
 #include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
-#include "quindar/fleet_panel.h"
 #include "quindar/draw_scope.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map_geometry.h"
 #include "quindar/vectors.h"
@@ -38,12 +38,14 @@ constexpr std::array<ButtonAction<ZoomControl>, 6> kActions = {{
     {ZoomControl::kExit, Exit},
 }};
 
-// The planet of the cell, read-only; the map under the zoom window is not
-// marked.
+// The zoom view marks no cell on the map under it.
 void ShowUnmarkedReadout(Viewer& v) { ShowCursorReadout(v, false); }
 
 // [right button]
-constexpr ZoomCellHandler kCellActions[2] = {ShowUnmarkedReadout, ShowFleetPanel};
+constexpr ZoomCellHandler kCellActions[2] = {
+    ShowUnmarkedReadout,
+    ShowFleetPanel,
+};
 
 void ClickZoomCell(Viewer& v, kit::MouseButton button) {
     if (!v.cursor.Real()) return;
