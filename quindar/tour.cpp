@@ -81,6 +81,14 @@ public:
         for (int i = 0; i < times; ++i) text_ += "click " + at + "\n";
     }
     void RightClick(const std::string& at) { text_ += "rclick " + at + "\n"; }
+    // A click (or right click) that opens screen `name`, its picture, and the
+    // clicks at `close_at` that close it again.
+    void Open(const std::string& at, const std::string& name, const std::string& close_at, int closes = 1,
+              bool right = false) {
+        right ? RightClick(at) : Click(at);
+        Shot(name);
+        Click(close_at, closes);
+    }
     const std::string& text() const { return text_; }
 
 private:
@@ -93,27 +101,21 @@ private:
 std::string TourScript(const Tables& t) {
     Walk w;
     w.Shot("start");
-    w.Click("40 215");
-    w.Shot("status");
-    w.Click("600 470");
+    w.Open("40 215", "status", "600 470");
     w.Click("40 265");
     w.Shot("sort-menu");
     w.Click("100 260");
     w.Shot("empire-list");
     w.Click("600 470");
     w.Click("100 285");
-    w.Click("40 315");
-    w.Shot("about");
-    w.Click("40 315");
+    w.Open("40 315", "about", "40 315");
     w.Click("40 165");
     w.Shot("map-window");
     const std::optional<Cell> planet = PlanetCell(t);
     if (planet) {
         w.Move(MapPoint(*planet));
         w.Shot("planet-summary");
-        w.Click(MapPoint(*planet));
-        w.Shot("planet-readout");
-        w.Click(MapPoint(*planet));
+        w.Open(MapPoint(*planet), "planet-readout", MapPoint(*planet));
     }
     w.Click("40 165");
     w.Shot("fleets-and-starbases");
@@ -121,9 +123,7 @@ std::string TourScript(const Tables& t) {
     w.Shot("vectors");
     const std::optional<Cell> ships = ShipCell(t);
     if (ships) {
-        w.Click(MapPoint(*ships));
-        w.Shot("fleet-panel");
-        w.Click(MapPoint(*ships), PanelPages(t, *ships));
+        w.Open(MapPoint(*ships), "fleet-panel", MapPoint(*ships), PanelPages(t, *ships));
     }
     // Zoom on the ships, or on the middle of the galaxy.
     const Cell pick = ships.value_or(Cell{23, 23});
@@ -135,14 +135,11 @@ std::string TourScript(const Tables& t) {
     w.Move("40 190");
     w.Shot("zoom");
     if (ships) {
-        w.RightClick(ZoomPoint(*ships, centre));
-        w.Shot("zoom-fleet-panel");
-        w.Click(ZoomPoint(*ships, centre), PanelPages(t, *ships));
+        const std::string at = ZoomPoint(*ships, centre);
+        w.Open(at, "zoom-fleet-panel", at, PanelPages(t, *ships), true);
     }
     if (const std::optional<Cell> near = ZoomPlanetCell(t, centre)) {
-        w.Click(ZoomPoint(*near, centre));
-        w.Shot("zoom-planet-readout");
-        w.Click(ZoomPoint(*near, centre));
+        w.Open(ZoomPoint(*near, centre), "zoom-planet-readout", ZoomPoint(*near, centre));
     }
     w.Click("40 190");
     w.Shot("zoom-vectors");
@@ -154,9 +151,7 @@ std::string TourScript(const Tables& t) {
     w.Click("150 397");
     w.Shot("who-is-add-owner");
     w.Click("300 " + std::to_string(50 + 10 * WhoIsLine(t)));  // the line's middle
-    w.Click("150 407");
-    w.Shot("who-is-list");
-    w.Click("150 150");
+    w.Open("150 407", "who-is-list", "150 150");
     w.Click("150 387");
     w.Click("150 427");
     w.Move("40 415");

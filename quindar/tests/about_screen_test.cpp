@@ -10,7 +10,7 @@
 #include "kit/testing/golden.h"
 #include "quindar/about_screen.h"
 #include "screen_check.h"
-#include "screen_points.h"
+#include "shared_run.h"
 #include "viewer_run.h"
 
 namespace quindar::testing {
@@ -29,21 +29,11 @@ shot after_right
 click 40 365
 )";
 
-class AboutRun : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TempWorkDir dir;
-        WriteFixtureData();
-        run_ = new RunResult(RunViewerScript(kScript));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
-    static RunResult* run_;
+class AboutRun : public SharedRun<AboutRun> {
+public:
+    static void WriteData() { WriteFixtureData(); }
+    static std::string Script() { return kScript; }
 };
-RunResult* AboutRun::run_ = nullptr;
 
 TEST_F(AboutRun, BoxWithItsLines) {
     ASSERT_TRUE(run_->script_ok) << run_->error;

@@ -13,7 +13,7 @@
 #include "kit/testing/golden.h"
 #include "quindar/vectors.h"
 #include "screen_check.h"
-#include "screen_points.h"
+#include "shared_run.h"
 #include "viewer_run.h"
 
 namespace quindar::testing {
@@ -53,21 +53,11 @@ click 40 115
 click 40 365
 )";
 
-class VectorsRun : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TempWorkDir dir;
-        WriteMovingShipsData();
-        run_ = new RunResult(RunViewerScript(Fill(kScript, "home", MapPoint(kShipsHome.x, kShipsHome.y))));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
-    static RunResult* run_;
+class VectorsRun : public SharedRun<VectorsRun> {
+public:
+    static void WriteData() { WriteMovingShipsData(); }
+    static std::string Script() { return Fill(kScript, "home", MapPoint(kShipsHome.x, kShipsHome.y)); }
 };
-RunResult* VectorsRun::run_ = nullptr;
 
 struct LineCase {
     const char* name;

@@ -11,7 +11,7 @@
 #include "kit/testing/golden.h"
 #include "quindar/who_is.h"
 #include "screen_check.h"
-#include "screen_points.h"
+#include "shared_run.h"
 #include "viewer_run.h"
 
 namespace quindar::testing {
@@ -138,21 +138,11 @@ click 40 115
 click 40 365
 )";
 
-class WhoIsRun : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TempWorkDir dir;
-        WriteFixtureData();
-        run_ = new RunResult(RunViewerScript(Fill(kScript, "enemy", MapPoint(kEnemy.x, kEnemy.y))));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
-    static RunResult* run_;
+class WhoIsRun : public SharedRun<WhoIsRun> {
+public:
+    static void WriteData() { WriteFixtureData(); }
+    static std::string Script() { return Fill(kScript, "enemy", MapPoint(kEnemy.x, kEnemy.y)); }
 };
-RunResult* WhoIsRun::run_ = nullptr;
 
 const TextSpec kMarkText{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465};
 

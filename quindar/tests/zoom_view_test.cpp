@@ -12,7 +12,7 @@
 #include "kit/headless_display.h"
 #include "kit/testing/golden.h"
 #include "screen_check.h"
-#include "screen_points.h"
+#include "shared_run.h"
 #include "viewer_run.h"
 
 namespace quindar::testing {
@@ -75,11 +75,10 @@ click 40 115
 click 40 365
 )";
 
-class ZoomRun : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TempWorkDir dir;
-        WriteFixtureData();
+class ZoomRun : public SharedRun<ZoomRun> {
+public:
+    static void WriteData() { WriteFixtureData(); }
+    static std::string Script() {
         std::string s = kScript;
         s = Fill(s, "c1_1", MapPoint(1, 1));
         s = Fill(s, "c3_2", MapPoint(3, 2));
@@ -87,17 +86,9 @@ protected:
         s = Fill(s, "c4_5", MapPoint(4, 5));
         s = Fill(s, "c25_25", MapPoint(25, 25));
         s = Fill(s, "z5_5", ZoomPoint(5, 5));
-        s = Fill(s, "z4_4", ZoomPoint(4, 4));
-        run_ = new RunResult(RunViewerScript(s));
+        return Fill(s, "z4_4", ZoomPoint(4, 4));
     }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
-    static RunResult* run_;
 };
-RunResult* ZoomRun::run_ = nullptr;
 
 // The map viewport and the zoom popup on the screen.
 constexpr int kMapX1 = 80, kMapY1 = 1, kMapX2 = 639, kMapY2 = 465;

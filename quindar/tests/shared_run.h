@@ -1,11 +1,13 @@
-// Screen points for scripts of viewer runs: a point inside a map cell or a
-// zoom-window cell, as text for a script line, and the shots of a run.
+// Scripted runs of the viewer shared by a test suite: screen points inside a
+// map cell or a zoom-window cell as text for a script line, and one run per
+// suite with its shots.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "fixture_data.h"
 #include "kit/frame.h"
 #include "viewer_run.h"
 
@@ -44,5 +46,24 @@ inline const kit::Frame& ShotOf(const RunResult& run, const std::string& name) {
 inline void ExpectPointerShownAtEveryShot(const RunResult& run) {
     for (const auto& [name, visible] : run.pointer_visible) EXPECT_TRUE(visible) << name;
 }
+
+// A suite whose tests look at one run of the viewer: `Suite` gives
+// `static void WriteData()` (the data files, written into a fresh folder)
+// and `static std::string Script()`.
+template <typename Suite>
+class SharedRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        TempWorkDir dir;
+        Suite::WriteData();
+        run_ = new RunResult(RunViewerScript(Suite::Script()));
+    }
+    static void TearDownTestSuite() {
+        delete run_;
+        run_ = nullptr;
+    }
+    static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
+    static inline RunResult* run_ = nullptr;
+};
 
 }  // namespace quindar::testing
