@@ -36,11 +36,9 @@ public:
 };
 
 TEST_F(AboutRun, BoxWithItsLines) {
-    ASSERT_TRUE(run_->script_ok) << run_->error;
-    EXPECT_EQ(run_->exit_code, 0);
-    ExpectPointerShownAtEveryShot(*run_);
+    ExpectRanToQuit();
     const kit::Frame& f = Shot("about");
-    EXPECT_TRUE(kit::testing::MatchesGolden(f, run_->palette, std::string(QUINDAR_GOLDEN_DIR) + "/about_box.png"));
+    EXPECT_TRUE(MatchesGolden("about", "about_box.png"));
     // White frame, blue inside, each line in its colour at x 8.
     EXPECT_TRUE(AllOfColour(f, 180, 200, 600, 200, 15));
     EXPECT_TRUE(AllOfColour(f, 600, 200, 600, 350, 15));

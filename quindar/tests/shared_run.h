@@ -9,6 +9,7 @@
 
 #include "fixture_data.h"
 #include "kit/frame.h"
+#include "kit/testing/golden.h"
 #include "viewer_run.h"
 
 namespace quindar::testing {
@@ -63,6 +64,17 @@ protected:
         run_ = nullptr;
     }
     static const kit::Frame& Shot(const std::string& name) { return ShotOf(*run_, name); }
+    // The run went through its whole script to Quit, with the pointer shown
+    // at every shot.
+    static void ExpectRanToQuit() {
+        ASSERT_TRUE(run_->script_ok) << run_->error;
+        EXPECT_EQ(run_->exit_code, 0);
+        ExpectPointerShownAtEveryShot(*run_);
+    }
+    // The shot matches the golden image `file` of the viewer's golden folder.
+    static ::testing::AssertionResult MatchesGolden(const std::string& shot, const std::string& file) {
+        return kit::testing::MatchesGolden(Shot(shot), run_->palette, std::string(QUINDAR_GOLDEN_DIR) + "/" + file);
+    }
     static inline RunResult* run_ = nullptr;
 };
 

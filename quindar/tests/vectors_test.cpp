@@ -93,15 +93,12 @@ TEST(Vectors, MovingMeansAnotherCellAndAColumn) {
 }
 
 TEST_F(VectorsRun, RunsToQuit) {
-    ASSERT_TRUE(run_->script_ok) << run_->error;
-    EXPECT_EQ(run_->exit_code, 0);
-    ExpectPointerShownAtEveryShot(*run_);
+    ExpectRanToQuit();
 }
 
 TEST_F(VectorsRun, GoldenScreens) {
-    const std::string dir = QUINDAR_GOLDEN_DIR;
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("map_vectors"), run_->palette, dir + "/vectors_map.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("zoom_vectors"), run_->palette, dir + "/vectors_zoom.png"));
+    EXPECT_TRUE(MatchesGolden("map_vectors", "vectors_map.png"));
+    EXPECT_TRUE(MatchesGolden("zoom_vectors", "vectors_zoom.png"));
 }
 
 // Map lines, light grey, from where each mark is drawn (fleets 3 pixels

@@ -158,15 +158,12 @@ int MarkColour(const kit::Frame& f, FixtureCell c) {
 }
 
 TEST_F(WhoIsRun, RunsToQuit) {
-    ASSERT_TRUE(run_->script_ok) << run_->error;
-    EXPECT_EQ(run_->exit_code, 0);
-    ExpectPointerShownAtEveryShot(*run_);
+    ExpectRanToQuit();
 }
 
 TEST_F(WhoIsRun, GoldenScreens) {
-    const std::string dir = QUINDAR_GOLDEN_DIR;
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("menu"), run_->palette, dir + "/who_is_menu.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("highlighted"), run_->palette, dir + "/who_is_highlighted.png"));
+    EXPECT_TRUE(MatchesGolden("menu", "who_is_menu.png"));
+    EXPECT_TRUE(MatchesGolden("highlighted", "who_is_highlighted.png"));
 }
 
 TEST_F(WhoIsRun, ClosingPopupsPutsTheFrameBack) {

@@ -94,15 +94,12 @@ public:
 constexpr int kMapX1 = 80, kMapY1 = 1, kMapX2 = 639, kMapY2 = 465;
 
 TEST_F(ZoomRun, RunsToQuit) {
-    ASSERT_TRUE(run_->script_ok) << run_->error;
-    EXPECT_EQ(run_->exit_code, 0);
-    ExpectPointerShownAtEveryShot(*run_);
+    ExpectRanToQuit();
 }
 
 TEST_F(ZoomRun, GoldenScreens) {
-    const std::string dir = QUINDAR_GOLDEN_DIR;
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("zoom_corner"), run_->palette, dir + "/zoom_corner.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("zoom_middle"), run_->palette, dir + "/zoom_middle_four_fleets.png"));
+    EXPECT_TRUE(MatchesGolden("zoom_corner", "zoom_corner.png"));
+    EXPECT_TRUE(MatchesGolden("zoom_middle", "zoom_middle_four_fleets.png"));
 }
 
 // The rectangle is the XOR outline of the 7 x 7 block along the grid lines:
