@@ -100,6 +100,7 @@ click 300 300
 click 150 407
 shot show_list
 rclick 150 150
+shot after_show
 click 150 387
 click 150 427
 shot highlighted
@@ -170,6 +171,7 @@ TEST_F(WhoIsRun, ClosingPopupsPutsTheFrameBack) {
     // (With the pointer back where it was, off the map.)
     EXPECT_TRUE(Shot("after_menu") == Shot("map"));
     EXPECT_TRUE(Shot("menu_after_add") == Shot("menu"));
+    EXPECT_TRUE(Shot("after_show") == Shot("menu"));
     // A repeated line is ignored and the list stays open.
     EXPECT_TRUE(Shot("add_repeated") == Shot("add_listed"));
     // Cleared with the switch on: the ordinary owner colours again.
