@@ -17,6 +17,9 @@ bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& e
         if (verb == "shot") {
             step.kind = StepKind::kShot;
             ok = static_cast<bool>(words >> step.name);
+        } else if (verb == "key") {
+            step.kind = StepKind::kKey;
+            ok = static_cast<bool>(words >> step.x) && step.x >= 1 && step.x <= 255;
         } else {
             if (verb == "move") {
                 step.kind = StepKind::kMove;
@@ -43,7 +46,7 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
     int last_x = 0;
     int last_y = 0;
     for (const Step& step : steps) {
-        if (step.kind != StepKind::kShot) {
+        if (step.kind != StepKind::kShot && step.kind != StepKind::kKey) {
             last_x = step.x;
             last_y = step.y;
         }
@@ -53,6 +56,9 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
                 break;
             case StepKind::kClick:
                 display.PushClick(step.x, step.y, kit::MouseButton::kLeft);
+                break;
+            case StepKind::kKey:
+                display.Push(kit::InputEvent::Key(static_cast<uint8_t>(step.x)));
                 break;
             case StepKind::kRightClick:
                 display.PushClick(step.x, step.y, kit::MouseButton::kRight);

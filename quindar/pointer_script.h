@@ -4,6 +4,7 @@
 //   move X Y      the pointer moves to (X, Y)
 //   click X Y     moves there, presses and releases the left button
 //   rclick X Y    the same with the right button
+//   key CODE      a key with that character code is typed (headless only)
 //   shot NAME     the screen at this point is snapshot NAME
 // Blank lines and lines starting with "#" are ignored.
 #pragma once
@@ -18,7 +19,7 @@
 
 namespace quindar {
 
-enum class StepKind { kMove, kClick, kRightClick, kShot };
+enum class StepKind { kMove, kClick, kRightClick, kKey, kShot };
 
 struct Step {
     StepKind kind = StepKind::kMove;
