@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/dos_files.h"
+#include "common/folder_lock.h"
 #include "conkit/helpers.h"
 #include "merge.h"
 #include "scanner.h"
@@ -238,12 +239,17 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     }
     if (state.saved_mode == conkit::kModeColour80) ShowTitleScreen(state);
 
+    // The viewer saves planets under the same lock, so none of its writes
+    // lands in the middle of the update (an early end drops the lock too).
+    ec::DataFolderLock update_lock;
+    update_lock.Acquire();
     RestoreLeftoverDatabase(state);
     BackUpDataFiles(state);
     PreparePlanetFiles(state);
     ScanCapture(state);
     UpdatePlanetDatabase(state);
     state.database_moved = false;
+    update_lock.Release();
     state.capture.Close();
 
     if (!state.fleets_file.IsOpen() || state.fleets_file.Close() != ec::IoError::kNone) {

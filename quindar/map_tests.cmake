@@ -5,6 +5,7 @@ if(COMPANION_BUILD_TESTS)
     tests/fixture_data.cpp
     tests/viewer_run.cpp
     tests/screen_check.cpp
+    tests/planet_record_check.cpp
     tests/viewer_rig.cpp
   )
   target_include_directories(quindar_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)

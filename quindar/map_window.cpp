@@ -7,6 +7,7 @@
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/planet_editor.h"
 #include "quindar/vectors.h"
 #include "quindar/who_is.h"
 #include "quindar/zoom_loop.h"
@@ -49,7 +50,7 @@ void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
 
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {ShowMarkedReadout, nullptr},  // the right-click planet panel is still to come
+    {ShowMarkedReadout, OpenPlanetPanel},
     {ShowFleetPanel, ShowFleetPanel},
 };
 

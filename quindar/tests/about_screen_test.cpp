@@ -20,9 +20,9 @@ const char* kScript = R"(
 move 20 460
 shot start
 click 40 315
-key 13
-key 27
-key 32
+key Return
+key Escape
+type x
 shot about
 click 20 460
 shot after_left
@@ -60,8 +60,8 @@ TEST_F(AboutRun, BoxWithItsLines) {
 }
 
 TEST_F(AboutRun, EitherButtonClosesItAndTheScreenComesBack) {
-    // Enter, Esc and a blank typed while it was open left it open (the shot
-    // came after them).
+    // Enter, Esc and a letter typed while it was open left it open (the
+    // shot came after them).
     EXPECT_FALSE(Shot("about") == Shot("start"));
     EXPECT_TRUE(Shot("after_left") == Shot("start"));
     EXPECT_TRUE(Shot("after_right") == Shot("start"));

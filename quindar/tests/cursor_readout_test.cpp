@@ -2,6 +2,7 @@
 // the cell, the no-data box, the highlighted cell and its mark afterwards,
 // and clicks that do nothing.
 #include "quindar/cursor_readout.h"
+#include "quindar/planet_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -187,8 +188,7 @@ TEST(CursorReadout, AnEmptyCellDoesNothingEvenIfTheIndexNamesIt) {
 // What a click on a real map cell opens in the map window.
 TEST(MapCellActions, ByShipsSwitchAndButton) {
     EXPECT_NE(MapCellAction(false, kit::MouseButton::kLeft), nullptr);
-    EXPECT_EQ(MapCellAction(false, kit::MouseButton::kRight),
-              nullptr);  // the planet panel with Edit: not yet
+    EXPECT_EQ(MapCellAction(false, kit::MouseButton::kRight), &OpenPlanetPanel);
     EXPECT_EQ(MapCellAction(true, kit::MouseButton::kLeft),
               MapCellAction(true, kit::MouseButton::kRight));
     EXPECT_NE(MapCellAction(true, kit::MouseButton::kLeft),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/frame.h"
+#include "quindar/pointer_script.h"
 
 namespace quindar::testing {
 
@@ -25,6 +26,7 @@ struct RunResult {
     std::string error;  // a bad script, or the script running out
 };
 
-RunResult RunViewerScript(std::string_view script);
+// Runs the script; its "call" lines run the hooks of the same name.
+RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks = {});
 
 }  // namespace quindar::testing
