@@ -29,17 +29,17 @@ bool StillTheLoadedFile(const Tables& t) {
 
 }  // namespace
 
-SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record) {
+SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record,
+                       bool& index_reloaded) {
     ec::DataFolderLock lock;
     if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
     if (ec::FileExists(kInterruptedUpdateFile)) return SaveOutcome::kUpdateInterrupted;
 
-    bool reloaded = false;
     if (!StillTheLoadedFile(v)) {
         LoadPlanetIndex(v);
         entry = v.PlanetEntryAt(record.x, record.y);
         has_record = entry != 0;
-        reloaded = true;
+        index_reloaded = true;
     }
 
     ec::RecordFile& file = v.files.planets;
@@ -64,7 +64,7 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
         has_record = true;
     }
     ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);
-    return reloaded ? SaveOutcome::kSavedIntoNewDatabase : SaveOutcome::kSaved;
+    return SaveOutcome::kSaved;
 }
 
 SaveMessage SaveFailureMessage(SaveOutcome outcome) {
@@ -76,7 +76,6 @@ SaveMessage SaveFailureMessage(SaveOutcome outcome) {
         case SaveOutcome::kTableFull:
             return {"The planet table is full:", "this planet is not saved."};
         case SaveOutcome::kSaved:
-        case SaveOutcome::kSavedIntoNewDatabase:
             break;
     }
     return {"", ""};

@@ -31,7 +31,8 @@ TEST(PlanetSaveDeathTest, AFailedWriteStopsWithTheRuntimeErrorReport) {
         setrlimit(RLIMIT_FSIZE, &limit);
         int entry = 0;
         bool has_record = false;
-        SavePlanet(rig.v(), BlankPlanetRecord(kNoRecord.x, kNoRecord.y), entry, has_record);
+        bool index_reloaded = false;
+        SavePlanet(rig.v(), BlankPlanetRecord(kNoRecord.x, kNoRecord.y), entry, has_record, index_reloaded);
     };
     EXPECT_EXIT(save_on_full_disk(), ::testing::ExitedWithCode(101),
                 "Runtime error 101 at write Planets\\.dat\\.");
