@@ -49,7 +49,8 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
     } else {
         ec::Check(file.Size(record_index), "size", kPlanetFile);
         // Record numbers of the index are 16-bit, like the table's size.
-        if (v.planet_count >= kPlanetEntries || record_index + 1 > UINT16_MAX) return SaveOutcome::kTableFull;
+        if (v.planet_count >= kPlanetEntries || record_index + 1 > UINT16_MAX)
+            return SaveOutcome::kTableFull;
     }
 
     std::array<uint8_t, ec::PlanetRecord::kSize> bytes{};
@@ -60,7 +61,8 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
         v.planets[entry].owner = record.owner;
     } else {
         entry = ++v.planet_count;
-        v.planets[entry] = PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
+        v.planets[entry] =
+            PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
         has_record = true;
     }
     ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);

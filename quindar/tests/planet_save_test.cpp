@@ -32,7 +32,8 @@ TEST(PlanetSaveDeathTest, AFailedWriteStopsWithTheRuntimeErrorReport) {
         int entry = 0;
         bool has_record = false;
         bool index_reloaded = false;
-        SavePlanet(rig.v(), BlankPlanetRecord(kNoRecord.x, kNoRecord.y), entry, has_record, index_reloaded);
+        SavePlanet(rig.v(), BlankPlanetRecord(kNoRecord.x, kNoRecord.y), entry, has_record,
+                   index_reloaded);
     };
     EXPECT_EXIT(save_on_full_disk(), ::testing::ExitedWithCode(101),
                 "Runtime error 101 at write Planets\\.dat\\.");
