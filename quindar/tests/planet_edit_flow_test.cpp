@@ -30,7 +30,7 @@ std::string At(FixtureCell c) {
 // Replaces each {name} of the script by the point of its cell.
 std::string WithCells(std::string s) {
     const std::pair<const char*, FixtureCell> cells[] = {
-        {"{norecord}", kNoRecord}, {"{mine}", kMine}, {"{enemy}", kEnemy}};
+        {"{norecord}", kNoRecord}, {"{mine}", kMine}, {"{notingrid}", kNotInGrid}};
     for (const auto& [key, cell] : cells) {
         for (std::size_t at; (at = s.find(key)) != std::string::npos;) {
             s.replace(at, std::string(key).size(), At(cell));
@@ -63,6 +63,9 @@ std::string WithCells(std::string s) {
 // at (490, 210), Save at (570, 210), Exit at (410, 210).
 const char* kCreateScript = R"(
 click 40 165
+shot map
+rclick {notingrid}
+shot map_after_empty_cell
 rclick {norecord}
 shot panel_blank
 click 490 210
@@ -160,6 +163,13 @@ TEST_F(PlanetCreateFlow, SaveInALaterPanelRewritesTheSameRecord) {
 TEST_F(PlanetCreateFlow, TheMapShowsTheNewOwnerColourAtOnce) {
     // Empire 1 is an ENEMY: light red; grey before, as a planet without a record.
     EXPECT_TRUE(MarkInColour(Shot("saved"), kNoRecord, 12));
+}
+
+// A cell whose grid byte is 0 opens nothing, though a record names it:
+// only the readout boxes follow the pointer.
+TEST_F(PlanetCreateFlow, RightClickOnACellWithoutAPlanetDoesNothing) {
+    EXPECT_TRUE(SameOutside(Shot("map_after_empty_cell"), Shot("map"), 30, 10, 50, 40));
+    EXPECT_NE(Shot("map_after_empty_cell"), Shot("map"));
 }
 
 TEST_F(PlanetCreateFlow, ChooserIgnoresEmptyLinesAndClicksOutside) {
@@ -285,11 +295,14 @@ shot refused
 click 300 225
 shot after_message
 click 410 210
+shot after_exit
 click 40 115
 click 40 365
 )"));
         ASSERT_TRUE(run.script_ok) << run.error;
         EXPECT_EQ(PlanetFileBytes(), before);
+        // Exit puts back the grey mark of a planet without a record.
+        EXPECT_TRUE(MarkInColour(run.shots.at("after_exit"), kNoRecord, 7));
         EXPECT_TRUE(MessageIs(run.shots.at("refused"), c.first, c.second));
         EXPECT_EQ(run.shots.at("after_message"), run.shots.at("before_save"));
     }
