@@ -42,6 +42,15 @@ click {z5_5}
 shot zoom_planet
 click {z5_5}
 shot zoom_planet_closed
+move {z1_1}
+click {z5_5}
+shot zoom_planet_odd
+click {z5_5}
+move {z1_1}
+move {z1_1}
+click {z5_5}
+shot zoom_planet_even
+click {z5_5}
 click 20 135
 shot pan_west_at_edge
 click 35 155
@@ -86,6 +95,7 @@ public:
         s = Fill(s, "c4_5", MapPoint(4, 5));
         s = Fill(s, "c25_25", MapPoint(25, 25));
         s = Fill(s, "z5_5", ZoomPoint(5, 5));
+        s = Fill(s, "z1_1", ZoomPoint(1, 1));
         return Fill(s, "z4_4", ZoomPoint(4, 4));
     }
 };
@@ -252,6 +262,10 @@ TEST_F(ZoomRun, ZoomCellInfoBoxFollowsTheZoomCursor) {
 TEST_F(ZoomRun, CellClicksOpenThePanels) {
     EXPECT_FALSE(Shot("zoom_planet") == Shot("zoom_info"));
     EXPECT_TRUE(Shot("zoom_planet_closed") == Shot("zoom_info"));
+    // A click right after a move to an empty cell acts on the clicked cell,
+    // whichever pass of the loop the motion and the press arrive in.
+    EXPECT_TRUE(Shot("zoom_planet_odd") == Shot("zoom_planet"));
+    EXPECT_TRUE(Shot("zoom_planet_even") == Shot("zoom_planet"));
     // The map mark of (5, 5), below the zoom popup, keeps its owner colour.
     const TextSpec mark{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465};
     const PixelSet star = TextPixels(mark, 12 * 5 + 6, 457 - 50, "*");
