@@ -52,3 +52,9 @@ if(COMPANION_BUILD_TESTS)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_e2e.sh
             $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool> ${CMAKE_SOURCE_DIR})
 endif()
+
+if(COMPANION_BUILD_TESTS)
+  add_test(NAME quindar_tour_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/tour_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
+endif()
