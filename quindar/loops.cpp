@@ -65,11 +65,15 @@ void DrawStartScreen(Viewer& v) {
     DrawMainMenuColumn(v);
 }
 
-void RunMapWindow(Viewer& v) {
+void DrawMapWindow(Viewer& v) {
     DrawMapMenuColumn(v);
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
+}
+
+void RunMapWindow(Viewer& v) {
+    DrawMapWindow(v);
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);

@@ -12,6 +12,10 @@ void DrawStartScreen(Viewer& viewer);
 // Runs the main menu loop until the player chooses Quit (or closes the
 // window).
 void RunMainMenu(Viewer& viewer);
+// Draws the map window as it opens over the start screen: its menu column,
+// the grid planets dimmed, the planets in their owner colours and, with the
+// ships switch on, the fleets and starbases.
+void DrawMapWindow(Viewer& viewer);
 // Runs the map window until Exit, then restores the main screen.
 void RunMapWindow(Viewer& viewer);
 
