@@ -5,14 +5,9 @@
 # documentation, under /usr; the programs in it run.
 # Arguments: BUILD_DIR VERSION
 set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
 build="$(realpath "$1")"
 version="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 \
     || fail "cpack failed: $(cat "$work/cpack.log")"

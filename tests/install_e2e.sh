@@ -6,14 +6,9 @@
 # build tree (strace watches every file they touch).
 # Arguments: BUILD_DIR SOURCE_DIR
 set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
 build="$(realpath "$1")"
 source_dir="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \

@@ -4,12 +4,9 @@
 # and every option of the program's --help is described in its page.
 # Arguments: MAN_BUILD_DIR LATTOR HARVEX QUINDAR
 set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
 pages="$1"
 declare -A bin=([lattor]="$2" [harvex]="$3" [quindar]="$4")
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 for name in lattor harvex quindar; do
     page="$pages/$name.1"

@@ -5,16 +5,11 @@
 # them keeps its old meaning.
 # Arguments: VERSION LATTOR HARVEX QUINDAR
 set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
 version="$1"
 declare -A bin=([lattor]="$(realpath "$2")" [harvex]="$(realpath "$3")" [quindar]="$(realpath "$4")")
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Runs a program in an empty folder without a display; sets rc, out, err.
 run() {
     local name="$1"

@@ -5,13 +5,8 @@
 # only when it fails. A step that reads standard input gets none.
 # Arguments: SOURCE_DIR
 set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
 source_dir="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 cat >"$work/script.sh" <<SCRIPT
 set -euo pipefail

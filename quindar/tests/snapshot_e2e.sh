@@ -6,15 +6,10 @@
 # report and exit code and writes no picture; a PNG that cannot be written
 # is reported with exit code 1.
 set -uo pipefail
+source "$(dirname "$0")/../../tests/lib/work_dir.sh"
 quindar="$(realpath "$1")"
 tool="$(realpath "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 # Runs the snapshot with no display in reach.
 snapshot() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$quindar" --snapshot "$@" </dev/null
