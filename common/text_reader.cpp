@@ -1,5 +1,13 @@
 #include "text_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
 #include "dos_files.h"
 
 namespace ec {
@@ -8,46 +16,145 @@ namespace {
 constexpr uint8_t kCR = 13;
 constexpr uint8_t kLF = 10;
 constexpr uint8_t kCtrlZ = 26;
+
+const uint8_t* Find(const uint8_t* from, std::size_t count, uint8_t byte) {
+    return static_cast<const uint8_t*>(std::memchr(from, byte, count));
+}
+
+// Reads up to `count` bytes at `offset` (or at the file position when
+// `offset` is negative); 0 at the end, -1 on a read error.
+long long ReadSome(int fd, uint8_t* into, std::size_t count, long long offset) {
+    for (;;) {
+        const ssize_t got = offset < 0 ? ::read(fd, into, count)
+                                       : ::pread(fd, into, count, static_cast<off_t>(offset));
+        if (got >= 0) return got;
+        if (errno != EINTR) return -1;
+    }
+}
 }  // namespace
 
+TextReader::TextReader(std::size_t buffer_size) : buffer_size_(std::max<std::size_t>(buffer_size, 1)) {}
+
+TextReader::~TextReader() { Close(); }
+
 bool TextReader::Open(std::string_view name) {
-    std::vector<uint8_t> bytes;
-    if (ReadFileBytes(name, bytes) != IoError::kNone) {
-        open_ = false;
+    Close();
+    const std::string path = ResolveName(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
         return false;
     }
-    OpenBytes(std::move(bytes));
+    fd_ = fd;
+    name_ = path;
+    buffer_.resize(buffer_size_);
+    begin_ = end_ = 0;
+    file_offset_ = 0;
+    source_done_ = false;
+    open_ = true;
+    // A file that cannot be read at all is not opened.
+    const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
+    if (got < 0) {
+        Close();
+        return false;
+    }
+    end_ = static_cast<std::size_t>(got);
+    file_offset_ = got;
+    if (got == 0) source_done_ = true;
+    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) {
+        end_ = static_cast<std::size_t>(z - buffer_.data());
+        source_done_ = true;
+    }
+    ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
     return true;
 }
 
 void TextReader::OpenBytes(std::vector<uint8_t> bytes) {
-    data_ = std::move(bytes);
-    pos_ = 0;
+    Close();
+    buffer_ = std::move(bytes);
+    begin_ = 0;
+    end_ = buffer_.size();
+    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) end_ = static_cast<std::size_t>(z - buffer_.data());
+    source_done_ = true;
     open_ = true;
+    ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
 }
 
 void TextReader::Close() {
-    data_.clear();
-    pos_ = 0;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    buffer_.shrink_to_fit();
+    begin_ = end_ = 0;
+    source_done_ = true;
     open_ = false;
+    ending_ = LineEnd::kCarriageReturn;
 }
 
-bool TextReader::AtEnd() const {
-    return !open_ || pos_ >= data_.size() || data_[pos_] == kCtrlZ;
+bool TextReader::HoldsCarriageReturn() {
+    if (Find(buffer_.data() + begin_, end_ - begin_, kCR) != nullptr) return true;
+    if (source_done_) return false;
+    std::vector<uint8_t> ahead(buffer_size_);
+    for (long long offset = file_offset_;;) {
+        const long long got = ReadSome(fd_, ahead.data(), ahead.size(), offset);
+        // A file that cannot be read ahead keeps the carriage return rules.
+        if (got < 0) return true;
+        if (got == 0) return false;
+        const std::size_t count = static_cast<std::size_t>(got);
+        const uint8_t* z = Find(ahead.data(), count, kCtrlZ);
+        const std::size_t text = z == nullptr ? count : static_cast<std::size_t>(z - ahead.data());
+        if (Find(ahead.data(), text, kCR) != nullptr) return true;
+        if (z != nullptr) return false;
+        offset += got;
+    }
+}
+
+bool TextReader::Fill() {
+    if (begin_ < end_) return true;
+    begin_ = end_ = 0;
+    if (source_done_) return false;
+    const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
+    if (got < 0) RuntimeError(IoErrorFromErrno(errno, IoError::kDiskRead), "read " + name_);
+    if (got <= 0) {
+        source_done_ = true;
+        return false;
+    }
+    end_ = static_cast<std::size_t>(got);
+    file_offset_ += got;
+    // Nothing after a Ctrl-Z belongs to the text.
+    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) {
+        end_ = static_cast<std::size_t>(z - buffer_.data());
+        source_done_ = true;
+    }
+    return begin_ < end_;
+}
+
+bool TextReader::AtEnd() { return !open_ || !Fill(); }
+
+void TextReader::SkipLineFeed() {
+    if (Fill() && buffer_[begin_] == kLF) ++begin_;
 }
 
 bool TextReader::ReadLine(std::string& line) {
     line.clear();
     if (AtEnd()) return false;
-    while (pos_ < data_.size()) {
-        const uint8_t c = data_[pos_];
-        if (c == kCtrlZ) break;  // the file ends here; AtEnd() now holds
-        ++pos_;
-        if (c == kCR) {
-            if (pos_ < data_.size() && data_[pos_] == kLF) ++pos_;
+    const uint8_t end_byte = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
+    while (Fill()) {
+        const uint8_t* from = buffer_.data() + begin_;
+        const std::size_t available = end_ - begin_;
+        const uint8_t* found = Find(from, available, end_byte);
+        const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);
+        if (line.size() < kMaxLineLength) {
+            line.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - line.size()));
+        }
+        begin_ += length;
+        if (found != nullptr) {
+            ++begin_;
+            if (end_byte == kCR) SkipLineFeed();
             break;
         }
-        if (line.size() < kMaxLineLength) line.push_back(static_cast<char>(c));
     }
     return true;
 }

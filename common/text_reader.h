@@ -1,8 +1,13 @@
 // Reads a text file line by line as DOS text files are read: a line ends at
 // a carriage return, and a line feed directly after it belongs to that line
-// end; a line feed alone is an ordinary character. A Ctrl-Z (26) ends the
-// file like its physical end. Only the first 255 characters of a line are
-// kept; the rest of the line is skipped.
+// end; a line feed alone is an ordinary character. A file that holds no
+// carriage return at all before its end (a text saved on Linux) is read
+// with the line feed as the line end instead. A Ctrl-Z (26) ends the file
+// like its physical end. Only the first 255 characters of a line are kept;
+// the rest of the line is skipped.
+//
+// A file is read as a stream through one fixed buffer, so the memory used
+// does not grow with the file.
 #pragma once
 
 #include <cstddef>
@@ -17,25 +22,56 @@ namespace ec {
 
 constexpr std::size_t kMaxLineLength = 255;
 
+enum class LineEnd : uint8_t {
+    kCarriageReturn,  // CR, or CR LF taken together
+    kLineFeed,        // LF: the file holds no CR
+};
+
 class TextReader {
 public:
+    static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
+
+    // `buffer_size` bytes are read from a file at a time (at least 1).
+    explicit TextReader(std::size_t buffer_size = kDefaultBufferSize);
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
     // Opens the file; false when it cannot be opened.
     bool Open(std::string_view name);
     // Reads from memory instead of a file (tests, fuzzing).
     void OpenBytes(std::vector<uint8_t> bytes);
     void Close();
     bool IsOpen() const { return open_; }
+    // The line end this text is read with, fixed when it is opened.
+    LineEnd Ending() const { return ending_; }
 
     // True at the physical end or at a Ctrl-Z.
-    bool AtEnd() const;
+    bool AtEnd();
     // Reads the next line (without its line end); at the end it gives an
     // empty line and returns false.
     bool ReadLine(std::string& line);
 
 private:
-    std::vector<uint8_t> data_;
-    std::size_t pos_ = 0;
+    // Makes at least one unread byte available; false at the physical end.
+    bool Fill();
+    // Skips a line feed that follows a carriage return, if there is one.
+    void SkipLineFeed();
+    // Whether the text up to its first Ctrl-Z holds a carriage return; the
+    // part already in the buffer is looked at first, the rest of a file is
+    // read past the stream's position without moving it.
+    bool HoldsCarriageReturn();
+
+    std::size_t buffer_size_;
+    std::vector<uint8_t> buffer_;
+    std::size_t begin_ = 0;  // next unread byte
+    std::size_t end_ = 0;    // end of the bytes read into the buffer
+    long long file_offset_ = 0;  // file offset of buffer_[end_]
+    int fd_ = -1;            // -1 when reading from memory
+    std::string name_;       // the file, for the run-time error report
+    bool source_done_ = true;
     bool open_ = false;
+    LineEnd ending_ = LineEnd::kCarriageReturn;
 };
 
 }  // namespace ec

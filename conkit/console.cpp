@@ -25,7 +25,8 @@ Console::Console(std::unique_ptr<ConsoleBackend> backend)
     : backend_(std::move(backend)),
       start_mode_(backend_->StartMode()),
       last_mode_(start_mode_),
-      equipment_(backend_->StartEquipment()) {
+      equipment_(backend_->StartEquipment()),
+      screen_shown_(backend_->ShowsScreen()) {
     DefaultCursor(MonochromeAdapter(), cursor_start_, cursor_end_);
 }
 
@@ -125,6 +126,10 @@ void Console::PutByte(uint8_t ch) {
 }
 
 void Console::Output(std::string_view bytes, bool to_text) {
+    if (!screen_shown_) {
+        if (to_text) backend_->Text(bytes);
+        return;
+    }
     for (char c : bytes) PutByte(static_cast<uint8_t>(c));
     if (to_text) backend_->Text(bytes);
     Refresh();
@@ -243,6 +248,7 @@ std::string Console::RowText(int row, int col1, int col2) const {
 }
 
 void Console::Refresh() {
+    if (!screen_shown_) return;
     Frame frame;
     frame.cells = Memory(VisibleMemory());
     frame.cursor_x = cur_x_;

@@ -94,6 +94,10 @@ public:
 
     // Shows the model (only the terminal draws anything).
     virtual void Show(const Frame& frame) = 0;
+    // False for a backend that shows no screen and never will (plain lines):
+    // the console then passes line output straight to Text and keeps no
+    // screen model that nobody would see.
+    virtual bool ShowsScreen() const { return true; }
     // Every byte written by line output, unchanged (code page 437; a line
     // end is "\r\n" from WriteLn).
     virtual void Text(std::string_view bytes) = 0;
@@ -243,6 +247,7 @@ private:
     uint8_t pending_scan_ = 0;
     bool scan_pending_ = false;
     std::optional<Frame> shown_;
+    bool screen_shown_ = true;  // the backend shows the model
 };
 
 }  // namespace conkit

@@ -20,6 +20,7 @@ public:
     uint16_t StartEquipment() const override { return kEquipmentMono80; }
 
     void Show(const Frame&) override {}
+    bool ShowsScreen() const override { return false; }
 
     void Text(std::string_view bytes) override {
         std::string line;

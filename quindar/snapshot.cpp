@@ -4,7 +4,8 @@
 
 #include "kit/headless_display.h"
 #include "kit/png.h"
-#include "quindar/loops.h"
+#include "quindar/main_menu.h"
+#include "quindar/map_window.h"
 #include "quindar/startup.h"
 
 namespace quindar {

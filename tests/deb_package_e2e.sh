@@ -18,8 +18,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = esterian-companion ] || fail "package $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [[ "$(field Maintainer)" =~ ^[^@\<]+\ \<[^@]+@[^@]+\>$ ]] || fail "maintainer '$(field Maintainer)'"
-field Description | head -n 1 | grep -q 'Esterian Conquest' || fail "description: $(field Description)"
-[ "$(field Description | wc -l)" -gt 2 ] || fail "no long description"
+description="$(field Description)"
+[[ "$(head -n 1 <<<"$description")" == *"Esterian Conquest"* ]] || fail "description: $description"
+[ "$(wc -l <<<"$description")" -gt 2 ] || fail "no long description: $description"
 depends="$(field Depends)"
 for library in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
@@ -42,6 +43,6 @@ dpkg-deb -x "$deb" "$work/root"
 for name in lattor harvex quindar; do
     got="$("$work/root/usr/bin/$name" --version)" || fail "$name from the package does not run"
     [ "$got" = "$name $version" ] || fail "$name --version: $got"
-    file "$work/root/usr/bin/$name" | grep -q ', stripped' || fail "$name is not stripped"
+    [[ "$(file "$work/root/usr/bin/$name")" == *", stripped"* ]] || fail "$name is not stripped"
 done
 echo "ok: the packaged programs run"

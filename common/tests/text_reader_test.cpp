@@ -9,9 +9,7 @@
 namespace ec {
 namespace {
 
-std::vector<std::string> AllLines(const std::string& bytes) {
-    TextReader r;
-    r.OpenBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+std::vector<std::string> ReadAll(TextReader& r) {
     std::vector<std::string> lines;
     std::string line;
     while (!r.AtEnd()) {
@@ -21,6 +19,23 @@ std::vector<std::string> AllLines(const std::string& bytes) {
     EXPECT_FALSE(r.ReadLine(line));
     EXPECT_EQ(line, "");
     return lines;
+}
+
+std::vector<std::string> AllLines(const std::string& bytes) {
+    TextReader r;
+    r.OpenBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return ReadAll(r);
+}
+
+// The same text read from a file through buffers of `buffer_size` bytes, so
+// that line ends, Ctrl-Z and the look for a carriage return fall across
+// buffer refills.
+std::vector<std::string> FileLines(const std::string& bytes, std::size_t buffer_size) {
+    testing::TempDir dir;
+    testing::WriteBytes("text.cap", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    TextReader r(buffer_size);
+    EXPECT_TRUE(r.Open("text.cap"));
+    return ReadAll(r);
 }
 
 struct Case {
@@ -43,11 +58,30 @@ TEST(TextReader, LineEndsAndEndOfFile) {
         {"Ctrl-Z at a line start", "one\r\n\x1Atwo\r\n", {"one"}},
         {"long line cut at 255", long_line + "\r\nnext\r\n", {long_line.substr(0, 255), "next"}},
         {"NUL and 255 bytes kept", std::string("a\0b\xFF", 4) + "\r", {std::string("a\0b\xFF", 4)}},
+        {"no CR at all: LF ends a line", "one\ntwo\n", {"one", "two"}},
+        {"no CR: last line without end", "one\ntwo", {"one", "two"}},
+        {"no CR: empty lines", "\n\nx\n", {"", "", "x"}},
+        {"no CR: long line cut at 255", long_line + "\nnext\n", {long_line.substr(0, 255), "next"}},
+        {"no CR: Ctrl-Z ends the file", "one\ntw\x1Ao\n", {"one", "tw"}},
+        {"a CR after the Ctrl-Z is not in the text", "one\ntwo\n\x1A\r\n", {"one", "two"}},
+        {"one CR at the very end keeps the CR rules", "one\ntwo\n\r", {"one\ntwo\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AllLines(c.bytes), c.lines);
+        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE("file read through a buffer of " + std::to_string(buffer_size));
+            EXPECT_EQ(FileLines(c.bytes, buffer_size), c.lines);
+        }
     }
+}
+
+TEST(TextReader, LineEndFixedAtOpen) {
+    TextReader r(4);
+    r.OpenBytes({'a', '\n', 'b', '\n'});
+    EXPECT_EQ(r.Ending(), LineEnd::kLineFeed);
+    r.OpenBytes({'a', '\n', 'b', '\r'});
+    EXPECT_EQ(r.Ending(), LineEnd::kCarriageReturn);
 }
 
 TEST(TextReader, OpensFilesByCaseInsensitiveName) {

@@ -245,6 +245,31 @@ TEST(ConsoleInput, TypedLineEchoesAndBackspaceTakesBack) {
     EXPECT_EQ(keys.TranscriptLines(), (std::vector<std::string>{"> Bo"}));
 }
 
+// A backend that shows no screen (the plain lines of a run to a pipe or a
+// file) gets every line output byte and echo unchanged, and is never shown
+// a frame.
+class NoScreenBackend : public HeadlessBackend {
+public:
+    bool ShowsScreen() const override { return false; }
+};
+
+TEST(ConsoleOutput, BackendWithoutScreenGetsTheTextStreamOnly) {
+    auto backend = std::make_unique<NoScreenBackend>();
+    NoScreenBackend& plain = *backend;
+    Console con(std::move(backend));
+    plain.PushLine("GAME1");
+    con.Write("Edit capture file name : ");
+    EXPECT_EQ(con.ReadLine(), "GAME1");
+    for (int i = 0; i < 30; ++i) con.WriteLn("line " + std::to_string(i));
+    con.Write(7);
+    con.WriteLn();
+    EXPECT_EQ(plain.TranscriptLines().size(), 32u);
+    EXPECT_EQ(plain.TranscriptLines()[0], "Edit capture file name : GAME1");
+    EXPECT_EQ(plain.TranscriptLines()[30], "line 29");
+    EXPECT_EQ(plain.TranscriptLines()[31], "7");
+    EXPECT_EQ(plain.ShowCount(), 0);
+}
+
 TEST(ConsoleSpeaker, SoundAndDelayAreRecorded) {
     HeadlessConsole con;
     con.Sound(440);

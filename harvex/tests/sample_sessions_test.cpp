@@ -359,6 +359,34 @@ TEST_F(SampleSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     EXPECT_FALSE(ec::FileExists("Planets.tmp"));
 }
 
+// The first session with every carriage return taken out, as a capture
+// saved on Linux looks, gives the same messages and the same data files as
+// the original with its CR LF line ends.
+TEST_F(SampleSessions, LineFeedOnlyCaptureConvertsLikeItsCrLfOriginal) {
+    const std::vector<uint8_t> original = FileBytes(std::string(SAMPLES_DIR) + "/session1.cap");
+    std::vector<uint8_t> lf_only = original;
+    std::erase(lf_only, '\r');
+    ASSERT_LT(lf_only.size(), original.size());
+    const std::pair<const char*, const std::vector<uint8_t>*> runs[] = {{"crlf", &original},
+                                                                       {"lf", &lf_only}};
+    for (const auto& [dir, bytes] : runs) {
+        fs::create_directory(dir);
+        testing::WriteBytes(std::string(dir) + "/session.cap", *bytes);
+        const std::string command = std::string("cd ") + dir + " && '" + HARVEX_BINARY +
+                                    "' session.cap </dev/null >../" + dir + ".out 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dir;
+    }
+    EXPECT_TRUE(Has(OutputLines("lf.out"), "Working on fleet # 4"));
+    EXPECT_EQ(FileBytes("lf.out"), FileBytes("crlf.out"));
+    for (const char* file : {"Planets.dat", "Navi.Dat", "StarBase.Dat", "Imperi.Dat", "Profilo.Dat"}) {
+        SCOPED_TRACE(file);
+        const std::vector<uint8_t> crlf = FileBytes(ec::ResolveName(std::string("crlf/") + file));
+        EXPECT_FALSE(crlf.empty());
+        EXPECT_EQ(FileBytes(ec::ResolveName(std::string("lf/") + file)), crlf);
+    }
+}
+
 // A windowed run of the first session: the planets window is closed by the
 // fleet list, so the summary's two closes leave no window open, and the
 // readers' counts reach the summary.

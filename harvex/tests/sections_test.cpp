@@ -269,11 +269,21 @@ TEST_F(Scanner, CtrlZEndsTheCapture) {
     EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
 }
 
-TEST_F(Scanner, LineFeedsAloneDoNotEndALine) {
-    // The whole capture is one line: its first 255 characters hold the
-    // header, and the rule line after it is never read as a line of its own.
+TEST_F(Scanner, LineFeedsEndLinesOfACaptureWithoutCarriageReturns) {
     Session s;
     std::string text = kHeader + "\n" + kRule + "\nLate Empire\n" + kRule + "\n";
+    s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
+    ScanCapture(s.state);
+    EXPECT_TRUE(s.state.empires_done);
+    EXPECT_EQ(std::filesystem::file_size("Imperi.Dat"), ec::EmpireRecord::kSize);
+}
+
+TEST_F(Scanner, LineFeedsAloneDoNotEndALineBesideACarriageReturn) {
+    // One carriage return at the end: the whole capture is one line, its
+    // first 255 characters hold the header, and the rule line after it is
+    // never read as a line of its own.
+    Session s;
+    std::string text = kHeader + "\n" + kRule + "\nLate Empire\n" + kRule + "\n\r";
     s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
     // The empire list header has no rule line after it: the run stops.
     EXPECT_EXIT(ScanCapture(s.state), ::testing::ExitedWithCode(0), "");

@@ -10,6 +10,7 @@
 
 #include "conkit/headless.h"
 #include "conkit/helpers.h"
+#include "common/durable_file.h"
 #include "lattor/program.h"
 #include "lattor/tests/support.h"
 
@@ -48,7 +49,7 @@ TEST(LattorProgramTest, SampleCapturesGiveExactlyTheirPlanets) {
             "Map " + std::to_string(size) + "x" + std::to_string(size) + " Detected";
         EXPECT_EQ(con.headless().TranscriptLines(),
                   Lines({"Searching start of file", size_line, "", "Ok."}));
-        EXPECT_FALSE(std::filesystem::exists(kPositionTempName));
+        EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor(kPositionFileName)));
     }
 }
 
@@ -97,7 +98,9 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
          {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
         {"carriage returns only", CaptureBytes(map18, "\r"), true, RunEnd::kMapWritten,
          {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
-        {"line feeds only", Bytes(lf_only), true, RunEnd::kMapError,
+        {"line feeds only", Bytes(lf_only), true, RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
+        {"line feeds and one carriage return", Bytes(lf_only + "\r"), true, RunEnd::kMapError,
          {"Searching start of file", "", "error!", lf_only.substr(0, 255)}, std::nullopt},
         {"Ctrl-Z ends the capture",
          Bytes(kHeader + "\r\n" + RowLine(18, {4}) + "\r\n\x1a" + RowLine(17, {5}) + "\r\n"), true,
@@ -116,7 +119,8 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
         std::vector<std::string> params;
         if (c.with_param) params.push_back("map.cap");
         EXPECT_EQ(RunLattor(con, params), c.end);
-        // Compared as text: the line-feed-only capture's line holds line feeds.
+        // Compared as text: a line of the capture with a carriage return holds
+        // its line feeds.
         std::string expected;
         for (const auto& l : kBanner) expected += l + "\n";
         for (const auto& l : c.tail) expected += l + "\n";
@@ -128,7 +132,7 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
         } else {
             EXPECT_EQ(ReadBytes("Planets.pos"), previous);
         }
-        EXPECT_FALSE(std::filesystem::exists(kPositionTempName));
+        EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor(kPositionFileName)));
     }
 }
 

@@ -1,0 +1,96 @@
+#include "quindar/map_window.h"
+
+#include <array>
+
+#include "quindar/cursor_tracking.h"
+#include "quindar/layout.h"
+#include "quindar/map.h"
+
+namespace quindar {
+namespace {
+
+LoopStep Exit(Viewer&) { return LoopStep::kLeave; }
+
+// Inverts the ships switch and brings the map and the column up to date.
+LoopStep ToggleShips(Viewer& v) {
+    const bool was_on = v.ships_on;
+    v.ships_on = !was_on;
+    if (was_on) {
+        DrawGrid(v);
+        DrawGridPlanets(v, true);
+        DrawIndexedPlanets(v);
+    } else {
+        DrawFleetsAndStarbases(v);
+    }
+    DrawMapMenuColumn(v);
+    return LoopStep::kStay;
+}
+
+constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
+    {MapButton::kZoom, nullptr},   // the zoom view is still to come
+    {MapButton::kWhoIs, nullptr},  // the who-is menu is still to come
+    {MapButton::kExit, Exit},
+    {MapButton::kShips, ToggleShips},
+    {MapButton::kVectors, nullptr, true},  // vectors are still to come
+}};
+
+// [ships switch on][right button]
+constexpr CellHandler kCellActions[2][2] = {
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+};
+
+// A click on the map: the cell's panel when the cursor cell is real.
+void ClickMapCell(Viewer& v, kit::MouseButton button) {
+    if (!v.cursor.Real()) return;
+    if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
+}
+
+}  // namespace
+
+std::span<const ButtonAction<MapButton>> MapWindowActions() { return kActions; }
+
+CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
+    return kCellActions[ships_on ? 1 : 0][button == kit::MouseButton::kRight ? 1 : 0];
+}
+
+bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
+    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
+    if (row == nullptr) return false;
+    hit = row->button;
+    return true;
+}
+
+void DrawMapWindow(Viewer& v) {
+    DrawMapMenuColumn(v);
+    DrawGridPlanets(v, true);
+    DrawIndexedPlanets(v);
+    if (v.ships_on) DrawFleetsAndStarbases(v);
+}
+
+void RunMapWindow(Viewer& v) {
+    DrawMapWindow(v);
+    for (;;) {
+        if (v.input.quit_requested()) break;
+        TrackCursor(v);
+        UpdateCellInfoBox(v);
+        if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
+            const kit::PointerPosition p = ReadPointer(v);
+            const ButtonAction<MapButton>* row =
+                HitButton(MapWindowActions(), v.ships_on, p.x, p.y);
+            if (row == nullptr) {
+                ClickMapCell(v, kit::MouseButton::kLeft);
+            } else if (Run(*row, v) == LoopStep::kLeave) {
+                break;
+            }
+        } else if (v.mouse.ButtonPressed(kit::Button::kRight)) {
+            ReadPointer(v);
+            ClickMapCell(v, kit::MouseButton::kRight);
+        }
+    }
+    if (v.ships_on) DrawGrid(v);
+    DrawMainMenuColumn(v);
+    DrawGridPlanets(v, false);
+}
+
+}  // namespace quindar
