@@ -1,11 +1,11 @@
 // The viewer's command line: the options it knows and what it does with
 // everything else.
+#include "quindar/arguments.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "quindar/arguments.h"
 
 namespace quindar {
 namespace {
@@ -24,14 +24,14 @@ TEST(Arguments, Table) {
         {"unknown arguments are ignored", {"map.png", "-x"}, RunMode::kViewer, "", false},
         {"help", {"--help"}, RunMode::kHelp, "", false},
         {"version", {"--version"}, RunMode::kVersion, "", false},
-        {"help wins over a later snapshot", {"--help", "--snapshot", "a.png"}, RunMode::kHelp, "", false},
-        {"near misses are not options", {"-help", "--Help", "--versions"}, RunMode::kViewer, "", false},
+        {"help first", {"--help", "--snapshot", "a.png"}, RunMode::kHelp, "", false},
+        {"near misses", {"-help", "--Help", "--versions"}, RunMode::kViewer, "", false},
         {"snapshot", {"--snapshot", "map.png"}, RunMode::kSnapshot, "map.png", false},
-        {"snapshot with ships", {"--snapshot", "m.png", "--ships"}, RunMode::kSnapshot, "m.png", true},
+        {"with ships", {"--snapshot", "m.png", "--ships"}, RunMode::kSnapshot, "m.png", true},
         {"ships first", {"--ships", "--snapshot", "m.png"}, RunMode::kSnapshot, "m.png", true},
         {"a file named like a dash", {"--snapshot", "-"}, RunMode::kSnapshot, "-", false},
         {"snapshot without a file", {"--snapshot"}, RunMode::kBadArguments, "", false},
-        {"snapshot followed by an option", {"--snapshot", "--ships"}, RunMode::kBadArguments, "", true},
+        {"option as file", {"--snapshot", "--ships"}, RunMode::kBadArguments, "", true},
         {"empty file name", {"--snapshot", ""}, RunMode::kBadArguments, "", false},
         {"ships alone", {"--ships"}, RunMode::kBadArguments, "", true},
     };
