@@ -35,6 +35,14 @@ const ButtonAction<Id>* HitButton(std::span<const ButtonAction<Id>> table, bool 
     return nullptr;
 }
 
+// The same, answering the button hit in `hit`; false for none.
+template <typename Id>
+bool HitButtonId(std::span<const ButtonAction<Id>> table, bool ships_on, int x, int y, Id& hit) {
+    const ButtonAction<Id>* row = HitButton(table, ships_on, x, y);
+    if (row != nullptr) hit = row->button;
+    return row != nullptr;
+}
+
 // Runs the row's handler; a row without one stays in the loop.
 template <typename Id>
 LoopStep Run(const ButtonAction<Id>& row, Viewer& v) {

@@ -14,4 +14,9 @@ kit::PointerPosition ReadPointer(Viewer& viewer);
 // it in the readout boxes and sets the cell-changed flag.
 void TrackCursor(Viewer& viewer);
 
+// The same inside the zoom view: the galaxy cell under the pointer in the
+// zoom window becomes the zoom cursor cell, compared with the shown zoom
+// cell.
+void TrackZoomCursor(Viewer& viewer);
+
 }  // namespace quindar

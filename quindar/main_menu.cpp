@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "quindar/about_screen.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
 #include "quindar/map_window.h"
+#include "quindar/status_screen.h"
 
 namespace quindar {
 namespace {
@@ -15,13 +18,28 @@ LoopStep OpenMapWindow(Viewer& v) {
     return LoopStep::kStay;
 }
 
+LoopStep OpenAbout(Viewer& v) {
+    ShowAboutScreen(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenStatus(Viewer& v) {
+    ShowEmpireStatus(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenStands(Viewer& v) {
+    RunSortMenu(v);
+    return LoopStep::kStay;
+}
+
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
-    {MainButton::kStatus, nullptr},
-    {MainButton::kStands, nullptr},
+    {MainButton::kStatus, OpenStatus},
+    {MainButton::kStands, OpenStands},
     {MainButton::kView, OpenMapWindow},
-    {MainButton::kInfo, nullptr},  // the about screen is still to come
+    {MainButton::kInfo, OpenAbout},
     {MainButton::kQuit, Quit},
 }};
 
@@ -30,10 +48,7 @@ constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
 std::span<const ButtonAction<MainButton>> MainMenuActions() { return kActions; }
 
 bool HitMainButton(int x, int y, MainButton& hit) {
-    const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), false, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MainMenuActions(), false, x, y, hit);
 }
 
 void DrawStartScreen(Viewer& v) {

@@ -63,7 +63,9 @@ int OwnerColour(const Tables& v, uint8_t owner) {
 }
 
 int MapOwnerColour(const Viewer& v, uint8_t owner) {
-    if (v.who_is.on) {
+    // Slots hold line numbers 1 to 25 of the empire list; an owner code that
+    // names no loaded empire stays unknown even when its number is listed.
+    if (v.who_is.on && v.EmpireOf(owner) != nullptr) {
         for (int k = 1; k <= 7; ++k) {
             if (v.who_is.slots[k] == owner) return kWhoIsColours[k - 1];
         }
@@ -166,15 +168,16 @@ void DrawFleetsAndStarbases(Viewer& v) {
 }
 
 void UpdateCellInfoBox(Viewer& v) {
-    if (!v.cell_changed) return;
+    if (v.cell_changed) DrawCellInfoBox(v, v.cursor);
+}
+
+void DrawCellInfoBox(Viewer& v, Cell cell) {
     kit::Graph& g = v.graph;
     DrawingKept kept(v.graph);
     g.SetViewPort(kCellInfoBox.x1, kCellInfoBox.y1, kCellInfoBox.x2, kCellInfoBox.y2, true);
     g.ClearViewPort();
-    const int cx = v.cursor.x;
-    const int cy = v.cursor.y;
-    if (cx == 0 || cy == 0 || v.grid.Cell(cx, cy) == 0) return;
-    const int found = v.PlanetEntryAt(cx, cy);
+    if (!cell.Real() || v.grid.Cell(cell.x, cell.y) == 0) return;
+    const int found = v.PlanetEntryAt(cell.x, cell.y);
     if (found == 0) return;
     const ec::PlanetRecord rec = ReadPlanetRecord(v, v.planets[found].record_number);
     PointerHidden hidden(v.mouse);

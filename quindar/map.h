@@ -38,5 +38,8 @@ void HighlightCell(Viewer& v, int x, int y);
 void DrawFleetsAndStarbases(Viewer& v);
 // Redraws the box only when the cursor cell changed.
 void UpdateCellInfoBox(Viewer& v);
+// Draws the box anew for the planet at `cell`: empty for no cell, a cell
+// the position grid does not hold, or a planet without a record.
+void DrawCellInfoBox(Viewer& v, Cell cell);
 
 }  // namespace quindar

@@ -30,4 +30,12 @@ Cell CellUnderPointer(int x, int y) {
     return {column, row};
 }
 
+Cell ZoomCellUnderPointer(int x, int y, Cell centre) {
+    const uint8_t column = ZoomColumnFromX(static_cast<int16_t>(x));
+    const uint8_t row = ZoomRowFromY(static_cast<int16_t>(y));
+    if (column == 0 || row == 0) return {0, 0};
+    // Window column / row k (1 to 7) lies k - 4 cells from the centre.
+    return {static_cast<uint8_t>(column + centre.x - 4), static_cast<uint8_t>(row + centre.y - 4)};
+}
+
 }  // namespace quindar

@@ -39,4 +39,42 @@ inline constexpr int ZoomRowToY(int row, int centre_row) {
     return 45 * centre_row - 45 * row + 158;
 }
 
+// The zoom window shows the 7 x 7 cells around its centre; a centre kept
+// between 4 and 42 keeps the window inside the galaxy.
+inline constexpr int kZoomCentreMin = 4;
+inline constexpr int kZoomCentreMax = 42;
+inline constexpr int kZoomReach = 3;  // cells on each side of the centre
+inline constexpr uint8_t ClampZoomCentre(int v) {
+    return static_cast<uint8_t>(v < kZoomCentreMin ? kZoomCentreMin
+                                                   : (v > kZoomCentreMax ? kZoomCentreMax : v));
+}
+// The zoom centre for a chosen cell.
+inline constexpr Cell ZoomCentreFor(Cell chosen) {
+    return {ClampZoomCentre(chosen.x), ClampZoomCentre(chosen.y)};
+}
+// Whether a galaxy cell lies in the zoom window around `centre`.
+inline constexpr bool InZoomWindow(int x, int y, Cell centre) {
+    return x >= centre.x - kZoomReach && x <= centre.x + kZoomReach &&
+           y >= centre.y - kZoomReach && y <= centre.y + kZoomReach;
+}
+// The galaxy cell under a screen point in the zoom window around `centre`,
+// or (0, 0) when the point is off the window.
+Cell ZoomCellUnderPointer(int x, int y, Cell centre);
+
+// The outline of the 7 x 7 block of cells that a zoom on `chosen` shows, in
+// map-viewport coordinates, along the grid lines of the map.
+struct BlockOutline {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const BlockOutline&) const = default;
+};
+inline constexpr BlockOutline ZoomBlockOutline(Cell chosen) {
+    const Cell c = ZoomCentreFor(chosen);
+    const int left = ColumnToX(c.x) - 42;
+    const int top = RowToY(c.y) - 36;
+    return {left, top, left + 84, top + 70};
+}
+
 }  // namespace quindar

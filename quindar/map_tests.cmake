@@ -6,6 +6,7 @@ if(COMPANION_BUILD_TESTS)
     tests/fixture_data.cpp
     tests/viewer_run.cpp
     tests/screen_check.cpp
+    tests/viewer_rig.cpp
   )
   target_include_directories(quindar_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(quindar_test_support PUBLIC quindar_core GTest::gtest)
@@ -14,6 +15,10 @@ if(COMPANION_BUILD_TESTS)
     tests/map_window_test.cpp
     tests/layout_test.cpp
     tests/map_colours_test.cpp
+    tests/status_screen_test.cpp
+    tests/empire_list_test.cpp
+    tests/fleet_panel_test.cpp
+    tests/cursor_readout_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE

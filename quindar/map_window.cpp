@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/vectors.h"
+#include "quindar/who_is.h"
+#include "quindar/zoom_loop.h"
 
 namespace quindar {
 namespace {
@@ -21,23 +26,41 @@ LoopStep ToggleShips(Viewer& v) {
         DrawIndexedPlanets(v);
     } else {
         DrawFleetsAndStarbases(v);
+        if (v.vectors_on) MapVectors(v, false);
     }
     DrawMapMenuColumn(v);
     return LoopStep::kStay;
 }
 
+LoopStep OpenZoom(Viewer& v) {
+    RunZoom(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenWhoIs(Viewer& v) {
+    RunWhoIsMenu(v);
+    return LoopStep::kStay;
+}
+
+LoopStep ToggleVectors(Viewer& v) {
+    MapVectors(v, true);
+    return LoopStep::kStay;
+}
+
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, nullptr},   // the zoom view is still to come
-    {MapButton::kWhoIs, nullptr},  // the who-is menu is still to come
+    {MapButton::kZoom, OpenZoom},
+    {MapButton::kWhoIs, OpenWhoIs},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
-    {MapButton::kVectors, nullptr, true},  // vectors are still to come
+    {MapButton::kVectors, ToggleVectors, true},
 }};
+
+void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
 
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {ShowMarkedReadout, nullptr},  // the right-click planet panel is still to come
+    {ShowFleetPanel, ShowFleetPanel},
 };
 
 // A click on the map: the cell's panel when the cursor cell is real.
@@ -55,10 +78,7 @@ CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
 }
 
 bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
-    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
 void DrawMapWindow(Viewer& v) {
@@ -66,6 +86,7 @@ void DrawMapWindow(Viewer& v) {
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
+    if (v.ships_on && v.vectors_on) MapVectors(v, false);
 }
 
 void RunMapWindow(Viewer& v) {

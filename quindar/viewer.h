@@ -167,6 +167,12 @@ struct LoopState {
     Cell zoom_shown;
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
+    BlockOutline selection;  // the selection rectangle last drawn
+
+    // The planet panel: the record it shows, and whether its popup opened on
+    // the left half of the screen.
+    ec::PlanetRecord panel_record;
+    bool popup_on_left = false;
 
     // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
     std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};

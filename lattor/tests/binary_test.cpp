@@ -86,14 +86,20 @@ TEST(LattorBinaryTest, LineFeedOnlyMapGivesTheGridOfItsCrLfOriginal) {
 }
 
 TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
-    TempDir dir;
-    const Result r = RunBinary(SamplePath("galaxy45.cap"));
-    ASSERT_EQ(r.exit_code, 0);
-    const auto bytes = ReadBytes("Planets.pos");
-    EXPECT_EQ(bytes.size(), 2025u);
-    Cells cells;
-    ASSERT_TRUE(GridCells(bytes, cells));
-    EXPECT_EQ(cells, SamplePositions(45));
+    // The earlier frame and the later version's frame (number lines above
+    // and below every strip, which must not be taken for rows).
+    for (const std::string sample : {"galaxy45", "galaxy45_v150"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const Result r = RunBinary(SamplePath(sample + ".cap"));
+        ASSERT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n");
+        const auto bytes = ReadBytes("Planets.pos");
+        EXPECT_EQ(bytes.size(), 2025u);
+        Cells cells;
+        ASSERT_TRUE(GridCells(bytes, cells));
+        EXPECT_EQ(cells, SamplePositions(sample + ".positions"));
+    }
 }
 
 TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {

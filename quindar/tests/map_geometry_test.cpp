@@ -74,6 +74,61 @@ TEST(MapGeometry, CellToViewport) {
     EXPECT_EQ(ZoomRowToY(1, 4), 293);
 }
 
+// The zoom centre keeps the 7 x 7 window inside the galaxy; the block
+// outline drawn while picking lies on the grid lines around those cells.
+TEST(MapGeometry, ZoomWindowOfAChosenCell) {
+    struct Case {
+        const char* name;
+        Cell chosen;
+        Cell centre;
+        BlockOutline outline;
+    };
+    // Grid lines: x = 12 * i, y = 10 * i - 9 (map viewport).
+    const Case cases[] = {
+        {"lower-left corner", {1, 1}, {4, 4}, {12, 381, 96, 451}},
+        {"upper-right corner", {45, 45}, {42, 42}, {468, 1, 552, 71}},
+        {"middle", {20, 25}, {20, 25}, {204, 171, 288, 241}},
+        {"column 3 clamps like column 1", {3, 30}, {4, 30}, {12, 121, 96, 191}},
+        {"first unclamped", {4, 42}, {4, 42}, {12, 1, 96, 71}},
+        {"row 43 clamps to 42", {10, 43}, {10, 42}, {84, 1, 168, 71}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ZoomCentreFor(c.chosen), c.centre);
+        const BlockOutline o = ZoomBlockOutline(c.chosen);
+        EXPECT_EQ(o, c.outline) << o.left << "," << o.top << "," << o.right << "," << o.bottom;
+        // Columns centre - 3 to centre + 3 lie between the outline's sides.
+        EXPECT_EQ(o.left, 12 * (c.centre.x - 3));
+        EXPECT_EQ(o.right, 12 * (c.centre.x + 4));
+        EXPECT_EQ(o.bottom, RowToY(c.centre.y - 3) + 4);
+    }
+}
+
+TEST(MapGeometry, ZoomPointerToGalaxyCell) {
+    struct Case {
+        int x, y;
+        Cell centre;
+        Cell cell;
+    };
+    const Case cases[] = {
+        {155, 366, {4, 4}, {1, 1}},      // bottom-left pixel of the window
+        {447, 53, {4, 4}, {7, 7}},       // top-right pixel
+        {301, 210, {20, 25}, {20, 25}},  // the centre cell
+        {447, 53, {42, 42}, {45, 45}},
+        {154, 200, {20, 25}, {0, 0}},    // left of the window
+        {300, 367, {20, 25}, {0, 0}},    // below it
+        {40, 115, {20, 25}, {0, 0}},     // on the up arrow
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(ZoomCellUnderPointer(c.x, c.y, c.centre), c.cell);
+    }
+    EXPECT_TRUE(InZoomWindow(17, 22, {20, 25}));
+    EXPECT_TRUE(InZoomWindow(23, 28, {20, 25}));
+    EXPECT_FALSE(InZoomWindow(16, 25, {20, 25}));
+    EXPECT_FALSE(InZoomWindow(20, 29, {20, 25}));
+}
+
 // Both directions agree: the centre of every cell lies in that cell, and
 // every screen pixel of the map lies within the cell it names, no more than
 // 6 pixels left or 5 right of the centre and 5 above or 4 below it (cells of

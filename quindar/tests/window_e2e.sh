@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real quindar binary in a real window under Xvfb, driven with xdotool
 # through window_script.txt on the test database: every screenshot must equal
-# the headless render of the same script, and the program must end with exit
-# code 0 and its closing lines.
+# the headless render of the same script, every screen opened by a click
+# must leave the window as it was once closed, and the program must end with
+# exit code 0 and its closing lines.
 set -euo pipefail
 quindar="$(realpath "$1")"
 tool="$(realpath "$2")"
@@ -70,6 +71,17 @@ convert "$work/shots/map_off.png" -crop 21x31+30+10 +repage "$work/readout_befor
 convert "$work/shots/map_planet_info.png" -crop 21x31+30+10 +repage "$work/readout_over.png"
 [ "$(compare -metric AE "$work/readout_before.png" "$work/readout_over.png" null: 2>&1 || true)" != "0" ] \
     || fail "readout boxes unchanged over the planet"
+
+# Each screen closed again left the window as it was before it opened.
+for screen in status stands fleets readout; do
+    [ "$(compare -metric AE "$work/shots/${screen}_before.png" "$work/shots/${screen}_closed.png" null: 2>&1 || true)" = "0" ] \
+        || fail "$screen: the window after closing differs from before opening"
+done
+# And each screen showed something: the window differed while it was open.
+for pair in status_before:status stands_before:empire_list fleets_before:fleet_panel readout_before:planet_readout; do
+    [ "$(compare -metric AE "$work/shots/${pair%%:*}.png" "$work/shots/${pair##*:}.png" null: 2>&1 || true)" != "0" ] \
+        || fail "${pair##*:} showed nothing"
+done
 
 # Quit was the last click: the program ends on its own.
 for i in $(seq 1 100); do
