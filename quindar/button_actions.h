@@ -43,6 +43,14 @@ bool HitButtonId(std::span<const ButtonAction<Id>> table, bool ships_on, int x, 
     return row != nullptr;
 }
 
+// The handler of a button that opens a screen and stays in the loop after
+// it: Stay<ShowEmpireStatus>.
+template <void (*Screen)(Viewer&)>
+LoopStep Stay(Viewer& v) {
+    Screen(v);
+    return LoopStep::kStay;
+}
+
 // Runs the row's handler; a row without one stays in the loop.
 template <typename Id>
 LoopStep Run(const ButtonAction<Id>& row, Viewer& v) {

@@ -29,11 +29,6 @@ bool ShowNoData(Viewer& v, Cell cell) {
 
 }  // namespace
 
-Rect ReadoutPanelRect(int cursor_x, bool& on_left) {
-    on_left = cursor_x > 22;
-    return on_left ? Rect{50, 50, 350, 200} : Rect{340, 50, 639, 200};
-}
-
 void ShowCursorReadout(Viewer& v, bool mark) {
     const Cell cell = v.cursor;
     if (!cell.Real() || v.grid.Cell(cell.x, cell.y) == 0) return;
@@ -43,16 +38,19 @@ void ShowCursorReadout(Viewer& v, bool mark) {
     g.SetTextJustify(kit::kLeftText, kit::kCenterText);
     if (mark) HighlightCell(v, cell.x, cell.y);
     const int entry = v.PlanetEntryAt(cell.x, cell.y);
-    {
-        PointerHidden hidden(v.mouse);
-        if (entry == 0) {
-            if (!ShowNoData(v, cell)) return;
-        } else {
-            const Rect r = ReadoutPanelRect(cell.x, v.popup_on_left);
-            if (!v.popups.Open(g, r.x1, r.y1, r.x2, r.y2, kit::kSolidLn, 14, kit::kSolidFill, 1))
-                return;
-            ShowPlanetPanel(v, entry, true);
+    v.mouse.Hide();
+    if (entry == 0) {
+        const bool shown = ShowNoData(v, cell);
+        v.mouse.Show();
+        if (!shown) return;
+    } else {
+        const Rect r = ReadOnlyPanelRect(PanelOnLeft(cell.x));
+        if (!v.popups.Open(g, r.x1, r.y1, r.x2, r.y2, kit::kSolidLn, 14, kit::kSolidFill, 1)) {
+            v.mouse.Show();
+            return;
         }
+        // Closes the popup and shows the pointer.
+        ShowPlanetPanelReadOnly(v, entry);
     }
     if (mark) DrawPlanetMark(v, cell.x, cell.y, entry, entry != 0);
 }

@@ -7,10 +7,6 @@
 
 namespace quindar {
 
-// Where the read-only planet popup opens for the cursor column, and whether
-// that is the left half of the screen.
-Rect ReadoutPanelRect(int cursor_x, bool& on_left);
-
 // Shows the planet of the cursor cell: the planet panel when it has a
 // record, otherwise a box with its coordinates and "No Data Available About
 // This Planet.". With `mark` the cell is highlighted while the popup is open

@@ -13,33 +13,13 @@
 namespace quindar {
 namespace {
 
-LoopStep OpenMapWindow(Viewer& v) {
-    RunMapWindow(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenAbout(Viewer& v) {
-    ShowAboutScreen(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenStatus(Viewer& v) {
-    ShowEmpireStatus(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenStands(Viewer& v) {
-    RunSortMenu(v);
-    return LoopStep::kStay;
-}
-
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
-    {MainButton::kStatus, OpenStatus},
-    {MainButton::kStands, OpenStands},
-    {MainButton::kView, OpenMapWindow},
-    {MainButton::kInfo, OpenAbout},
+    {MainButton::kStatus, Stay<ShowEmpireStatus>},
+    {MainButton::kStands, Stay<RunSortMenu>},
+    {MainButton::kView, Stay<RunMapWindow>},
+    {MainButton::kInfo, Stay<ShowAboutScreen>},
     {MainButton::kQuit, Quit},
 }};
 

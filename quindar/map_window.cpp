@@ -7,6 +7,7 @@
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/planet_editor.h"
 #include "quindar/vectors.h"
 #include "quindar/who_is.h"
 #include "quindar/zoom_loop.h"
@@ -32,24 +33,14 @@ LoopStep ToggleShips(Viewer& v) {
     return LoopStep::kStay;
 }
 
-LoopStep OpenZoom(Viewer& v) {
-    RunZoom(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenWhoIs(Viewer& v) {
-    RunWhoIsMenu(v);
-    return LoopStep::kStay;
-}
-
 LoopStep ToggleVectors(Viewer& v) {
     MapVectors(v, true);
     return LoopStep::kStay;
 }
 
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, OpenZoom},
-    {MapButton::kWhoIs, OpenWhoIs},
+    {MapButton::kZoom, Stay<RunZoom>},
+    {MapButton::kWhoIs, Stay<RunWhoIsMenu>},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
     {MapButton::kVectors, ToggleVectors, true},
@@ -59,7 +50,7 @@ void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
 
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {ShowMarkedReadout, nullptr},  // the right-click planet panel is still to come
+    {ShowMarkedReadout, OpenPlanetPanel},
     {ShowFleetPanel, ShowFleetPanel},
 };
 

@@ -134,6 +134,9 @@ struct Tables {
     LoadSurplus surplus;
 
     OpenFiles files;
+    // The identity of the open Planets.dat when it was loaded or last
+    // written: a save compares it with the file that bears the name now.
+    ec::FileIdentity planet_file;
 
     // The empire that owner code `owner` names, or nothing: codes beyond the
     // loaded table (among them 26 to 99 and 102 to 255) name no empire and
@@ -168,11 +171,6 @@ struct LoopState {
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
     BlockOutline selection;  // the selection rectangle last drawn
-
-    // The planet panel: the record it shows, and whether its popup opened on
-    // the left half of the screen.
-    ec::PlanetRecord panel_record;
-    bool popup_on_left = false;
 
     // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
     std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};

@@ -2,6 +2,7 @@
 // the cell, the no-data box, the highlighted cell and its mark afterwards,
 // and clicks that do nothing.
 #include "quindar/cursor_readout.h"
+#include "quindar/planet_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "kit/testing/golden.h"
 #include "quindar/map_geometry.h"
 #include "quindar/map_window.h"
+#include "quindar/planet_panel.h"
+#include "quindar/zoom_loop.h"
 #include "screen_check.h"
 #include "viewer_rig.h"
 
@@ -41,18 +44,13 @@ const TextSpec kMarkText{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465
 TEST(ReadoutPanelRect, LeftFromColumn23) {
     struct Case {
         int x;
-        bool left;
         Rect rect;
     };
-    const Case cases[] = {{23, true, {50, 50, 350, 200}},
-                          {45, true, {50, 50, 350, 200}},
-                          {22, false, {340, 50, 639, 200}},
-                          {1, false, {340, 50, 639, 200}}};
-    for (const Case& c : cases) {
-        bool left = !c.left;
-        EXPECT_EQ(ReadoutPanelRect(c.x, left), c.rect) << c.x;
-        EXPECT_EQ(left, c.left) << c.x;
-    }
+    const Case cases[] = {{23, {50, 50, 350, 200}},
+                          {45, {50, 50, 350, 200}},
+                          {22, {340, 50, 639, 200}},
+                          {1, {340, 50, 639, 200}}};
+    for (const Case& c : cases) EXPECT_EQ(ReadOnlyPanelRect(PanelOnLeft(c.x)), c.rect) << c.x;
 }
 
 struct Readout {
@@ -81,7 +79,6 @@ TEST(CursorReadout, APlanetWithARecordShowsItsPanelUntilALeftClick) {
     EXPECT_TRUE(
         kit::testing::MatchesGolden(r.open, rig.display().shown_palette(),
                                     std::string(QUINDAR_GOLDEN_DIR) + "/planet_readout.png"));
-    EXPECT_FALSE(rig.v().popup_on_left);
     EXPECT_TRUE(MarkIn(r.open, kMine, 14));  // highlighted while open
     EXPECT_TRUE(AllOfColour(r.open, panel.x1, panel.y1, panel.x2, panel.y1, 14));
     EXPECT_TRUE(Written(r.open, panel, 8, 12, "Name    : ", 14));
@@ -92,7 +89,7 @@ TEST(CursorReadout, APlanetWithARecordShowsItsPanelUntilALeftClick) {
     EXPECT_TRUE(MarkIn(r.after, kMine, 10));  // back in the owner colour
     EXPECT_TRUE(r.after == r.before);
     EXPECT_EQ(rig.v().mouse.hide_count(), 0);
-    EXPECT_EQ(rig.v().panel_record.name.Str(), "Homeworld Prime Station   ");
+    EXPECT_TRUE(Written(r.open, panel, 88, 12, "Homeworld Prime Station   ", 15));
 }
 
 TEST(CursorReadout, OnlyTheLeftButtonClosesThePanel) {
@@ -107,7 +104,6 @@ TEST(CursorReadout, OnlyTheLeftButtonClosesThePanel) {
     rig.ShotAtWait(still_open);
     rig.Click(600, 470);
     ShowCursorReadout(rig.v(), true);
-    EXPECT_TRUE(rig.v().popup_on_left);
     EXPECT_TRUE(still_open == open);
     EXPECT_TRUE(AllOfColour(open, 50, 50, 350, 50, 14));
     const Rect panel{50, 50, 350, 200};
@@ -133,8 +129,7 @@ TEST(CursorReadout, OwnerLine) {
         WriteFixtureData();
         ViewerRig rig;
         const Readout r = RunReadout(rig, c.cell);
-        bool left = false;
-        const Rect panel = ReadoutPanelRect(c.cell.x, left);
+        const Rect panel = ReadOnlyPanelRect(PanelOnLeft(c.cell.x));
         EXPECT_TRUE(Written(r.open, panel, 88, 22, c.owner, 15));
         EXPECT_TRUE(
             AllOfColour(r.open, panel.x1 + 120, panel.y1 + 89, panel.x1 + 150, panel.y1 + 95, 1));
@@ -186,20 +181,14 @@ TEST(CursorReadout, AnEmptyCellDoesNothingEvenIfTheIndexNamesIt) {
         ViewerRig rig;
         rig.DrawMapWindow(false);
         rig.PointAtCell(cell.x, cell.y);
-        const kit::Frame before = rig.Screen();
-        rig.Click(600, 470);
-        ShowCursorReadout(rig.v(), true);
-        EXPECT_TRUE(rig.Screen() == before);
-        EXPECT_EQ(rig.display().Pending(), 3u);
-        EXPECT_EQ(rig.v().mouse.hide_count(), 0);
+        EXPECT_TRUE(rig.DoesNothing([](Viewer& v) { ShowCursorReadout(v, true); }));
     }
 }
 
 // What a click on a real map cell opens in the map window.
 TEST(MapCellActions, ByShipsSwitchAndButton) {
     EXPECT_NE(MapCellAction(false, kit::MouseButton::kLeft), nullptr);
-    EXPECT_EQ(MapCellAction(false, kit::MouseButton::kRight),
-              nullptr);  // the planet panel with Edit: not yet
+    EXPECT_EQ(MapCellAction(false, kit::MouseButton::kRight), &OpenPlanetPanel);
     EXPECT_EQ(MapCellAction(true, kit::MouseButton::kLeft),
               MapCellAction(true, kit::MouseButton::kRight));
     EXPECT_NE(MapCellAction(true, kit::MouseButton::kLeft),

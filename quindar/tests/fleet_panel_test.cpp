@@ -15,6 +15,7 @@
 #include "kit/testing/golden.h"
 #include "screen_check.h"
 #include "viewer_rig.h"
+#include "viewer_run.h"
 
 namespace quindar::testing {
 namespace {
@@ -213,15 +214,7 @@ TEST(FleetPanel, ACellWithoutShipsDoesNothingAtAll) {
     ViewerRig rig;
     rig.DrawMapWindow(true);
     rig.PointAtCell(kMine.x, kMine.y);
-    const kit::Frame before = rig.Screen();
-    rig.Click(10, 10);
-    const std::size_t sounds = rig.display().sounds().size();
-    ShowFleetPanel(rig.v());
-    EXPECT_TRUE(rig.Screen() == before);
-    EXPECT_EQ(rig.display().Pending(), 3u);  // no click waited for
-    EXPECT_EQ(rig.display().sounds().size(), sounds);
-    EXPECT_EQ(rig.v().mouse.hide_count(), 0);
-    EXPECT_EQ(rig.v().popups.open_count(), 0);
+    EXPECT_TRUE(rig.DoesNothing(ShowFleetPanel));
 }
 
 TEST(FleetPanel, FixtureFleetsGoldenAndOrdersLines) {
@@ -264,6 +257,47 @@ TEST(FleetPanel, MarksAndPanelComeFromTheTablesReadAtStart) {
                                 92 + 12 * kOneFleet.x, 462 - 10 * kOneFleet.y, 13)
                      .empty());
     EXPECT_TRUE(Written(run.pages[0], {80, 100, 380, 180}, 80, 20, "None", 14));
+}
+
+// From the zoom view (centred on the four fleets' cell, a planet without a
+// record): a right click on the centre cell lists its fleets over the zoom
+// window, a left click shows its no-data box without marking the cell; each
+// closes back to the zoom view as it was.
+TEST(FleetPanel, OpensFromTheZoomViewAndClosesBackToIt) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    const RunResult run = RunViewerScript(R"(
+click 40 165
+click 40 165
+click 40 265
+click 386 208
+move 302 209
+shot zoom
+rclick 302 209
+shot fleets
+click 302 209
+shot zoom_again
+click 302 209
+shot no_data
+click 302 209
+shot zoom_after_readout
+click 40 220
+click 40 115
+click 40 365
+)");
+    ASSERT_TRUE(run.script_ok) << run.error;
+    ASSERT_EQ(run.shots.size(), 5u);
+    const kit::Frame& zoom = run.shots.at("zoom");
+    const kit::Frame& fleets = run.shots.at("fleets");
+    // X 25: the panel on the left half, over the zoom window.
+    EXPECT_TRUE(SameOutside(fleets, zoom, 80, 100, 380, 390));
+    EXPECT_TRUE(Written(fleets, {80, 100, 380, 390}, 8, 10, "Fleet #", 15));
+    EXPECT_TRUE(run.shots.at("zoom_again") == zoom);
+    const kit::Frame& no_data = run.shots.at("no_data");
+    EXPECT_TRUE(SameOutside(no_data, zoom, 150, 200, 450, 250));
+    EXPECT_TRUE(Written(no_data, {150, 200, 450, 250}, 80, 20, "Coordinates: 25,25", 15));
+    EXPECT_TRUE(run.shots.at("zoom_after_readout") == zoom);
+    EXPECT_EQ(run.exit_code, 0);
 }
 
 }  // namespace

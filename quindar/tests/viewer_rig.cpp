@@ -53,4 +53,18 @@ int ViewerRig::Clicks() const {
     return n;
 }
 
+::testing::AssertionResult ViewerRig::DoesNothing(const std::function<void(Viewer&)>& screen) {
+    const kit::Frame before = Screen();
+    const std::size_t pending = display_.Pending() + 3;
+    Click(600, 470);
+    const std::size_t sounds = display_.sounds().size();
+    screen(*viewer_);
+    if (!(Screen() == before)) return ::testing::AssertionFailure() << "the screen changed";
+    if (display_.Pending() != pending) return ::testing::AssertionFailure() << "input was taken";
+    if (display_.sounds().size() != sounds) return ::testing::AssertionFailure() << "a sound was made";
+    if (viewer_->mouse.hide_count() != 0) return ::testing::AssertionFailure() << "the pointer is hidden";
+    if (viewer_->popups.open_count() != 0) return ::testing::AssertionFailure() << "a popup is open";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace quindar::testing

@@ -4,8 +4,11 @@
 // pushed onto the display's script.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "kit/frame.h"
 #include "kit/headless_display.h"
@@ -34,6 +37,10 @@ class ViewerRig {
     void DrawMapWindow(bool ships_on);
     // Typing clicks made so far (tones of 500 Hz).
     int Clicks() const;
+    // Runs the screen with a click waiting and checks that it did nothing at
+    // all: the same frame, the click not taken, no sound, the pointer shown
+    // and no popup left open.
+    ::testing::AssertionResult DoesNothing(const std::function<void(Viewer&)>& screen);
 
   private:
     kit::HeadlessDisplay display_;
