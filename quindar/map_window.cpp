@@ -54,8 +54,11 @@ constexpr CellHandler kCellActions[2][2] = {
     {ShowFleetPanel, ShowFleetPanel},
 };
 
-// A click on the map: the cell's panel when the cursor cell is real.
+// A click on the map: the cell's panel when the cursor cell is real. The
+// cell is taken again first: the motion that brought the pointer there may
+// have arrived in the same pass as the press, after this pass's tracking.
 void ClickMapCell(Viewer& v, kit::MouseButton button) {
+    TrackCursor(v);
     if (!v.cursor.Real()) return;
     if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
 }
