@@ -51,6 +51,10 @@ if(COMPANION_BUILD_TESTS)
   add_test(NAME quindar_window_e2e
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_e2e.sh
             $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool> ${CMAKE_SOURCE_DIR})
+
+  add_test(NAME quindar_snapshot_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/snapshot_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
 endif()
 
 if(COMPANION_BUILD_TESTS)

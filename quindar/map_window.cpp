@@ -75,12 +75,16 @@ bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
     return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
-void RunMapWindow(Viewer& v) {
+void DrawMapWindow(Viewer& v) {
     DrawMapMenuColumn(v);
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
     if (v.ships_on && v.vectors_on) MapVectors(v, false);
+}
+
+void RunMapWindow(Viewer& v) {
+    DrawMapWindow(v);
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);
