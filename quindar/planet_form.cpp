@@ -3,6 +3,7 @@
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
+#include "quindar/map.h"
 
 namespace quindar {
 namespace {
@@ -19,13 +20,6 @@ constexpr FormLabel kFormLabels[] = {
     {"Potential  :", 50}, {"Armies     :", 60}, {"Batteries  :", 70},
 };
 
-int StatusColour(const std::string& status) {
-    if (status == "ENEMY") return 4;
-    if (status == "Neutral") return 2;
-    if (status == "Dead") return 7;
-    return 14;
-}
-
 void DrawChooser(Viewer& v) {
     kit::Graph& g = v.graph;
     for (int i = 1; i <= kEmpireEntries; ++i) {
@@ -34,7 +28,7 @@ void DrawChooser(Viewer& v) {
         g.SetColor(15);
         g.OutTextXY(20, 10 * i, e.id.Str());
         g.OutTextXY(40, 10 * i, e.name.Str());
-        g.SetColor(StatusColour(e.status.Str()));
+        g.SetColor(StatusColour(e));
         g.OutTextXY(210, 10 * i, e.status.Str());
     }
     g.SetColor(14);
