@@ -35,6 +35,8 @@ void ReadEmpireList(RunState& state) {
         }
     }
     state.empires_done = true;
+    // A failed write is a run-time error, not the close warning.
+    ec::Check(state.empires_file.Flush(), "write", name);
     if (state.empires_file.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Imperi.dat");
         WaitForKey(state);
