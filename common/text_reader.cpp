@@ -21,6 +21,16 @@ const uint8_t* Find(const uint8_t* from, std::size_t count, uint8_t byte) {
     return static_cast<const uint8_t*>(std::memchr(from, byte, count));
 }
 
+// Appends `count` bytes to `line`. Kept out of line: inlined where the
+// count is known to be small, the copy becomes a slow string instruction.
+[[gnu::noinline]] void Append(std::string& line, const uint8_t* from, std::size_t count) {
+    line.append(reinterpret_cast<const char*>(from), count);
+}
+
+[[gnu::noinline]] void Assign(std::string& line, const uint8_t* from, std::size_t count) {
+    line.assign(reinterpret_cast<const char*>(from), count);
+}
+
 // Reads up to `count` bytes at `offset` (or at the file position when
 // `offset` is negative); 0 at the end, -1 on a read error.
 long long ReadSome(int fd, uint8_t* into, std::size_t count, long long offset) {
@@ -111,8 +121,7 @@ bool TextReader::HoldsCarriageReturn() {
     }
 }
 
-bool TextReader::Fill() {
-    if (begin_ < end_) return true;
+bool TextReader::Refill() {
     begin_ = end_ = 0;
     if (source_done_) return false;
     const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
@@ -131,23 +140,44 @@ bool TextReader::Fill() {
     return begin_ < end_;
 }
 
-bool TextReader::AtEnd() { return !open_ || !Fill(); }
-
 void TextReader::SkipLineFeed() {
     if (Fill() && buffer_[begin_] == kLF) ++begin_;
 }
 
 bool TextReader::ReadLine(std::string& line) {
-    line.clear();
-    if (AtEnd()) return false;
+    if (AtEnd()) {
+        line.clear();
+        return false;
+    }
+    // The common case: the whole line end stands in the buffer.
+    const uint8_t* from = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
     const uint8_t end_byte = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
+    if (const uint8_t* found = Find(from, available, end_byte); found != nullptr) {
+        const auto length = static_cast<std::size_t>(found - from);
+        Assign(line, from, std::min(length, kMaxLineLength));
+        begin_ += length + 1;
+        if (end_byte == kCR) {
+            if (begin_ < end_) {
+                if (buffer_[begin_] == kLF) ++begin_;
+            } else {
+                SkipLineFeed();
+            }
+        }
+        return true;
+    }
+    return ReadLineAcrossBuffers(line, end_byte);
+}
+
+bool TextReader::ReadLineAcrossBuffers(std::string& line, uint8_t end_byte) {
+    line.clear();
     while (Fill()) {
         const uint8_t* from = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
         const uint8_t* found = Find(from, available, end_byte);
         const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);
         if (line.size() < kMaxLineLength) {
-            line.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - line.size()));
+            Append(line, from, std::min(length, kMaxLineLength - line.size()));
         }
         begin_ += length;
         if (found != nullptr) {

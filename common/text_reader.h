@@ -47,14 +47,19 @@ public:
     LineEnd Ending() const { return ending_; }
 
     // True at the physical end or at a Ctrl-Z.
-    bool AtEnd();
+    bool AtEnd() { return !Fill(); }
     // Reads the next line (without its line end); at the end it gives an
     // empty line and returns false.
     bool ReadLine(std::string& line);
 
 private:
-    // Makes at least one unread byte available; false at the physical end.
-    bool Fill();
+    // Makes at least one unread byte available; false at the end of the
+    // text (and when nothing is open).
+    bool Fill() { return begin_ < end_ || Refill(); }
+    // Reads the next block of a file into the emptied buffer.
+    bool Refill();
+    // A line that does not end within the buffer.
+    bool ReadLineAcrossBuffers(std::string& line, uint8_t end_byte);
     // Skips a line feed that follows a carriage return, if there is one.
     void SkipLineFeed();
     // Whether the text up to its first Ctrl-Z holds a carriage return; the
