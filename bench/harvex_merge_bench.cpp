@@ -43,7 +43,7 @@ void BM_MergeInMemory(benchmark::State& state) {
     const auto captured = Captured(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         auto db = base;
-        auto lost = harvex::MergePlanets(captured, db);
+        auto lost = harvex::MergePlanets(captured, db, true);
         benchmark::DoNotOptimize(lost.data());
     }
     state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));

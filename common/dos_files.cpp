@@ -22,18 +22,27 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Creating a file fails with ENOENT only when a folder of its path is
-// missing, which DOS reports as "path not found" (3), not as error 2.
-IoError CreateErrorFromErrno(int err) {
-    return err == ENOENT ? IoError::kPathNotFound : IoErrorFromErrno(err, IoError::kPathNotFound);
-}
-
 bool PathExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
+
+IoError CreateErrorFromErrno(int err) {
+    return err == ENOENT ? IoError::kPathNotFound : IoErrorFromErrno(err, IoError::kPathNotFound);
+}
+
+IoError OpenForReadingError(std::string_view name) {
+    const std::string path = ResolveName(name);
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    if (S_ISDIR(st.st_mode)) return IoError::kAccessDenied;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    ::close(fd);
+    return IoError::kNone;
+}
 
 std::string ResolveName(std::string_view name) {
     std::string given(name);
@@ -223,35 +232,6 @@ IoError RecordFile::Sync() {
     if (IoError err = Flush(); err != IoError::kNone) return err;
     if (::fsync(::fileno(file_)) != 0) return IoError::kDiskWrite;
     return IoError::kNone;
-}
-
-IoError CopyFileBlocks(std::string_view from, std::string_view to, std::size_t block_size) {
-    const std::string src = ResolveName(from);
-    std::FILE* in = std::fopen(src.c_str(), "rb");
-    if (in == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
-    const std::string dst = ResolveName(to);
-    std::FILE* out = std::fopen(dst.c_str(), "wb");
-    if (out == nullptr) {
-        const int err = errno;
-        std::fclose(in);
-        return CreateErrorFromErrno(err);
-    }
-    std::vector<uint8_t> block(block_size);
-    IoError err = IoError::kNone;
-    for (;;) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), in);
-        if (got == 0) {
-            if (std::ferror(in)) err = IoError::kDiskRead;
-            break;
-        }
-        if (std::fwrite(block.data(), 1, got, out) < got) {
-            err = IoError::kDiskWrite;
-            break;
-        }
-    }
-    std::fclose(in);
-    if (std::fclose(out) != 0 && err == IoError::kNone) err = IoError::kDiskWrite;
-    return err;
 }
 
 IoError ReadFileTail(std::string_view name, std::size_t from, std::vector<uint8_t>& out) {

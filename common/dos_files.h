@@ -25,6 +25,15 @@ namespace ec {
 std::string ResolveName(std::string_view name);
 
 bool FileExists(std::string_view name);
+
+// Why `name` cannot be opened for reading: kFileNotFound (or kPathNotFound)
+// when there is no such file, kAccessDenied for a folder or a file without
+// read permission; kNone when it can be opened.
+IoError OpenForReadingError(std::string_view name);
+
+// Creating a file fails with ENOENT only when a folder of its path is
+// missing, which DOS reports as "path not found" (3), not as error 2.
+IoError CreateErrorFromErrno(int err);
 IoError EraseFile(std::string_view name);
 // Renames `from` to `to`. Fails with kAccessDenied when `to` already exists
 // (in any letter case), as DOS does.
@@ -124,9 +133,6 @@ IoError ReadAllRecords(std::string_view name, std::vector<T>& out) {
     IoError close_err = file.Close();
     return err != IoError::kNone ? err : close_err;
 }
-
-// Copies a file as raw bytes in blocks of at most `block_size` bytes.
-IoError CopyFileBlocks(std::string_view from, std::string_view to, std::size_t block_size);
 
 // Reads the bytes of a file from byte `from` to its end (none when the file
 // is shorter).

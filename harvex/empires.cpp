@@ -7,14 +7,35 @@
 
 namespace harvex {
 
+namespace {
+
+constexpr int kMaxEmpireId = 25;
+
+bool IsLaterLayout(std::string_view line) { return line.size() >= 38 && line[37] == '('; }
+
+}  // namespace
+
 ec::EmpireRecord EmpireFromLine(std::string_view line) {
+    const bool later = IsLaterLayout(line);
     ec::EmpireRecord empire;
     empire.name.Set(Slice(line, 1, 24));
     empire.id.Set(Slice(line, 25, 2));
-    empire.planets.Set(Slice(line, 37, 3));
-    empire.production.Set(Slice(line, 54, 6));
+    empire.planets.Set(later ? Slice(line, 33, 3) : Slice(line, 37, 3));
+    empire.production.Set(later ? Slice(line, 51, 6) : Slice(line, 54, 6));
     empire.status.Set(Slice(line, 73, 7));
     return empire;
+}
+
+int EmpirePosition(std::string_view line, int previous) {
+    int16_t id = 0;
+    if (Convert(RemoveBlanks(Slice(line, 25, 2)), id) && id >= 1 && id <= kMaxEmpireId) return id;
+    return previous + 1;
+}
+
+void PlaceEmpire(std::vector<ec::EmpireRecord>& list, int position, const ec::EmpireRecord& empire) {
+    const auto index = static_cast<std::size_t>(position - 1);
+    if (list.size() <= index) list.resize(index + 1);
+    list[index] = empire;
 }
 
 void ReadEmpireList(RunState& state) {
@@ -25,14 +46,20 @@ void ReadEmpireList(RunState& state) {
     }
     const std::string name = ec::ResolveName(kEmpiresFile);
     ec::Check(state.empires_file.Create(name), "create", name);
+    std::vector<ec::EmpireRecord> list;
+    int position = 0;
     bool list_end = false;
     while (!state.capture.AtEnd() && !list_end) {
         state.capture.ReadLine(state.line);
         if (IsRuleLine(state.line)) {
             list_end = true;
         } else if (!Contains(state.line, "More?")) {
-            ec::Check(state.empires_file.Write(EmpireFromLine(state.line)), "write", name);
+            position = EmpirePosition(state.line, position);
+            PlaceEmpire(list, position, EmpireFromLine(state.line));
         }
+    }
+    for (const ec::EmpireRecord& empire : list) {
+        ec::Check(state.empires_file.Write(empire), "write", name);
     }
     state.empires_done = true;
     // A failed write is a run-time error, not the close warning.

@@ -4,6 +4,7 @@
 #include "flow.h"
 #include "readers.h"
 #include "run_state.h"
+#include "starbases.h"
 #include "text_ops.h"
 
 namespace harvex {
@@ -137,7 +138,7 @@ void ReadFleetList(RunState& state) {
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
         if (Contains(state.line, "(Press Return)")) list_done = true;
-        if (Contains(state.line, "ID   Escort/Guard")) list_done = true;
+        if (StarbaseHeaderLayout(state.line)) list_done = true;
         if (Contains(state.line, "Fleet;")) ReadFleetReport(state);
     }
     if (state.windowed) CloseSectionWindow(state);

@@ -25,7 +25,7 @@ uint16_t CoordKey(const ec::PlanetRecord& p) {
 }  // namespace
 
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
-                                      std::vector<ec::PlanetRecord>& database) {
+                                      std::vector<ec::PlanetRecord>& database, bool listing_read) {
     // First database record per coordinates. Replacing a record keeps its
     // coordinates, so the index stays true while captured records apply.
     std::unordered_map<uint16_t, std::size_t> first_at;
@@ -42,6 +42,7 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
         }
     }
 
+    if (!listing_read) return {};
     std::unordered_set<uint16_t> captured_at;
     captured_at.reserve(captured.size());
     for (const ec::PlanetRecord& c : captured) captured_at.insert(CoordKey(c));
@@ -143,7 +144,7 @@ void UpdatePlanetDatabase(RunState& state) {
     const std::size_t old_count = database.size();
     const std::vector<uint8_t> tail = PartialTail(tmp_name, static_cast<long>(old_count));
 
-    const std::vector<std::size_t> lost = MergePlanets(captured, database);
+    const std::vector<std::size_t> lost = MergePlanets(captured, database, state.listing_read);
     if (state.windowed) {
         for (const ec::PlanetRecord& c : captured) WriteLine(state, "Updating " + c.name.Str());
     }

@@ -4,8 +4,10 @@
 // of applying the captured records one by one to the database file:
 //  - each captured record replaces, whole, the first database record with
 //    its coordinates, or is appended when there is none;
-//  - then every database record with own_flag set whose coordinates no
-//    captured record has is marked lost (own_flag 0, owner 26, empty status).
+//  - then, when the capture held the planet listing (which lists all of the
+//    player's planets), every database record with own_flag set whose
+//    coordinates no captured record has is marked lost (own_flag 0, owner
+//    26, empty status). Without the listing no planet is marked lost.
 #pragma once
 
 #include <cstddef>
@@ -19,9 +21,10 @@ namespace harvex {
 struct RunState;
 
 // Applies `captured` to `database` and returns the indexes of the records
-// marked lost, in database order.
+// marked lost, in database order; `listing_read` says whether the capture
+// held the planet listing.
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
-                                      std::vector<ec::PlanetRecord>& database);
+                                      std::vector<ec::PlanetRecord>& database, bool listing_read);
 
 // The whole update after the scan: messages, the "Update" window, the merged
 // database written and flushed under a scratch name, then put in place of

@@ -63,11 +63,11 @@ PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet
     } else if (Contains(line, "Location          :")) {
         result.rule = PlanetRule::kLocation;
         result.ok = TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
-    } else if (Contains(line, "Possible Armies   :")) {
+    } else if (Contains(line, "Possible Armies   :") || Contains(line, "Maximum Armies    :")) {
         result.rule = PlanetRule::kPossibleArmies;
         result.ok = WordAt(line, 21, 5, planet.possible_armies) &&
                     ByteAt(line, 64, 3, planet.armies_line_value);
-    } else if (Contains(line, "Possible Batteries:")) {
+    } else if (Contains(line, "Possible Batteries:") || Contains(line, "Maximum Batteries :")) {
         result.rule = PlanetRule::kPossibleBatteries;
         result.ok = WordAt(line, 21, 3, planet.possible_batteries) &&
                     ByteAt(line, 64, 3, planet.available_points);
@@ -102,11 +102,46 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet) {
     return WordAt(line, 18, 3, planet.ground_batteries);
 }
 
-void ReadPlanetReport(RunState& state, bool read_first) {
+namespace {
+
+void OpenPlanetsWindowOnce(RunState& state) {
     if (state.windowed && state.planets_window == PlanetsWindow::kNotYetOpened) {
         OpenSectionWindow(state, SectionWindow::kPlanets);
         state.planets_window = PlanetsWindow::kOpen;
     }
+}
+
+// Applies the line rules to state.line; on the "Status:" line appends the
+// record. True when the report is complete.
+bool TakeReportLine(RunState& state) {
+    const PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
+    if (result.rule == PlanetRule::kName) {
+        WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
+    }
+    if (!result.ok) StopOnCaptureError(state);
+    if (result.rule == PlanetRule::kSurfaceArmies) {
+        // The ground batteries stand on the next line, which no other
+        // rule sees.
+        state.capture.ReadLine(state.line);
+        if (!ApplyGroundBatteriesLine(state.line, state.planet)) StopOnCaptureError(state);
+        return false;
+    }
+    if (result.rule != PlanetRule::kStatus) return false;
+    state.planets_started = true;
+    const std::string name = state.new_planets.Name();
+    ec::Check(state.new_planets.Write(state.planet), "write", name);
+    ++state.planets_found;
+    ++state.planets_updated;
+    state.planet = ResetPlanet();
+    return true;
+}
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+}  // namespace
+
+void ReadPlanetReport(RunState& state, bool read_first) {
+    OpenPlanetsWindowOnce(state);
     bool report_done = false;
     while (!state.capture.AtEnd() && !report_done) {
         if (read_first) {
@@ -114,24 +149,25 @@ void ReadPlanetReport(RunState& state, bool read_first) {
         } else {
             read_first = true;
         }
-        const PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
-        if (result.rule == PlanetRule::kName) {
-            WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
+        report_done = TakeReportLine(state);
+    }
+}
+
+void ReadPlanetListing(RunState& state) {
+    bool first_line_met = false;
+    while (!state.capture.AtEnd()) {
+        state.capture.ReadLine(state.line);
+        if (!first_line_met) {
+            if (IsBlankLine(state.line)) continue;
+            // The later version's short table of the player's planets stands
+            // under the same header; it is not the listing.
+            if (Contains(state.line, "Planet's Name")) return;
+            first_line_met = true;
+            OpenPlanetsWindowOnce(state);
         }
-        if (!result.ok) StopOnCaptureError(state);
-        if (result.rule == PlanetRule::kSurfaceArmies) {
-            // The ground batteries stand on the next line, which no other
-            // rule sees.
-            state.capture.ReadLine(state.line);
-            if (!ApplyGroundBatteriesLine(state.line, state.planet)) StopOnCaptureError(state);
-        } else if (result.rule == PlanetRule::kStatus) {
-            state.planets_started = true;
-            report_done = true;
-            const std::string name = state.new_planets.Name();
-            ec::Check(state.new_planets.Write(state.planet), "write", name);
-            ++state.planets_found;
-            ++state.planets_updated;
-            state.planet = ResetPlanet();
+        if (TakeReportLine(state)) {
+            state.listing_read = true;
+            return;
         }
     }
 }

@@ -19,8 +19,8 @@ enum class PlanetRule : uint8_t {
     kNone,               // no rule holds: the line is ignored
     kName,               // "Planet Name       :"
     kLocation,           // "Location          :"
-    kPossibleArmies,     // "Possible Armies   :"
-    kPossibleBatteries,  // "Possible Batteries:"
+    kPossibleArmies,     // "Possible Armies   :" (later version: "Maximum Armies    :")
+    kPossibleBatteries,  // "Possible Batteries:" (later version: "Maximum Batteries :")
     kSurfaceArmies,      // "Surface Forces:" with "arm": batteries follow on the next line
     kSurfaceBatteries,   // "Surface Forces:" with "ground bat" only
     kSurfaceNone,        // "Surface Forces:" with neither
@@ -51,5 +51,14 @@ bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet);
 // record. With `read_first` the report's first line is still to be read;
 // otherwise it is state.line.
 void ReadPlanetReport(RunState& state, bool read_first);
+
+// Started on "Listing planets by current production:". When the first line
+// after it that is not blank holds "Planet's Name", it heads the later
+// version's short table of planets: the reader stops on that line, reads no
+// record and the listing does not count. Otherwise that line begins the
+// listing's first report, which is read; once it is complete the listing
+// counts as read (state.listing_read), so the merge may mark the player's
+// planets that the capture does not hold as lost.
+void ReadPlanetListing(RunState& state);
 
 }  // namespace harvex

@@ -12,11 +12,17 @@ struct RunState;
 // it is the current state.line.
 void ReadPlanetReport(RunState& state, bool read_first);
 
+// Started on "Listing planets by current production:"; reads the listing's
+// first report, unless the line after the header heads the short planet
+// table of the later version.
+void ReadPlanetListing(RunState& state);
+
 // Started on a line with "(detailed)"; writes Navi.Dat anew and leaves it
 // open until the end of the run.
 void ReadFleetList(RunState& state);
 
-// Started on a line with "ID   Escort/Guard"; writes StarBase.Dat anew.
+// Started on a starbase table header (either layout); writes StarBase.Dat
+// anew.
 void ReadStarbaseList(RunState& state);
 
 }  // namespace harvex

@@ -60,7 +60,10 @@ struct RunState {
     // Scanner flags.
     bool empires_done = false;
     bool profile_done = false;
-    bool planets_started = false;
+    bool planets_started = false;  // a planet report has been read
+    // The planet listing has been read: the capture lists all of the
+    // player's planets, so the ones it does not hold are lost.
+    bool listing_read = false;
     bool capture_error = false;
 
     // The planet database has been moved to Planets.Tmp for this run; a

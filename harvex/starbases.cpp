@@ -47,30 +47,56 @@ void TakePair(std::string& line, uint8_t& x, uint8_t& y) {
     Mark(line, q);
 }
 
+struct StarbaseColumns {
+    int escort;
+    int mission;
+};
+
+StarbaseColumns ColumnsOf(StarbaseLayout layout) {
+    return layout == StarbaseLayout::kLater ? StarbaseColumns{7, 58} : StarbaseColumns{6, 52};
+}
+
 }  // namespace
 
-bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base) {
+std::optional<StarbaseLayout> StarbaseHeaderLayout(std::string_view line) {
+    if (Contains(line, "ID   Escort/Guard")) return StarbaseLayout::kEarlier;
+    if (Contains(line, "ID    Escort/Guard")) return StarbaseLayout::kLater;
+    return std::nullopt;
+}
+
+bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base, StarbaseLayout layout) {
+    const StarbaseColumns columns = ColumnsOf(layout);
     base = ec::StarbaseRecord{};
     const std::string nt = Slice(BeforeFirst(text, ' '), 1, 3);
     if (!Convert(nt, base.number)) return false;
     base.kind = 0;
-    base.escort.Set(Slice(text, 6, 15));
+    base.escort.Set(Slice(text, columns.escort, 15));
     std::string line(text);
     TakePair(line, base.x, base.y);
     TakePair(line, base.dest_x, base.dest_y);
     // Cut from the line with its pairs marked.
-    base.mission.Set(Slice(line, 52, 30));
+    base.mission.Set(Slice(line, columns.mission, 30));
     return true;
 }
 
 void ReadStarbaseList(RunState& state) {
     const std::string name = ec::ResolveName(kStarbasesFile);
     ec::Check(state.starbases_file.Create(name), "create", name);
+    const StarbaseLayout layout = StarbaseHeaderLayout(state.line).value_or(StarbaseLayout::kEarlier);
     if (state.windowed) OpenSectionWindow(state, SectionWindow::kStarbases);
+    bool under_header = true;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
+        // The later table: the rule line under the header is skipped, the
+        // next one closes the table.
+        if (layout == StarbaseLayout::kLater && IsRuleLine(state.line)) {
+            if (!under_header) break;
+            under_header = false;
+            continue;
+        }
+        under_header = false;
         ec::StarbaseRecord base;
-        if (!ParseStarbaseLine(state.line, base)) continue;
+        if (!ParseStarbaseLine(state.line, base, layout)) continue;
         WriteLine(state, "Working on Starbase #" + std::to_string(base.number));
         ec::Check(state.starbases_file.Write(base), "write", name);
         ++state.bases_found;

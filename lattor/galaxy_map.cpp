@@ -8,6 +8,13 @@ namespace lattor {
 const std::string_view kMapHeaderLine =
     " -|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|";
 
+const std::string_view kLaterMapHeaderLine =
+    "  -|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|-";
+
+bool IsMapHeaderLine(std::string_view line) {
+    return line == kMapHeaderLine || line == kLaterMapHeaderLine;
+}
+
 namespace {
 
 constexpr uint8_t kLastStripBase = 37;
@@ -54,11 +61,12 @@ void ResetScan(MapScanState& state) {
 ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events) {
     events = LineEvents{};
     line = line.substr(0, std::min<std::size_t>(line.size(), 255));
-    const bool is_header = line == kMapHeaderLine;
+    const bool is_header = IsMapHeaderLine(line);
     if (!state.header_found && is_header) {
         state.header_found = true;
         state.strip_base = 1;
         state.map_size = 0;
+        state.strict_rows = line == kLaterMapHeaderLine;
     }
     if (!state.header_found || is_header) return ScanStep::kNextLine;
 
@@ -70,10 +78,9 @@ ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events
         events.size_detected = true;
     }
 
-    // Rows are found by their label anywhere in the line, in order from the
-    // top row down; lines without the awaited label are passed over.
-    const std::string label = std::to_string(state.row_label);
-    if (line.find(label) == std::string_view::npos) return ScanStep::kNextLine;
+    // Rows are taken in order from the top row down; lines that are not the
+    // awaited row are passed over.
+    if (!IsRowLine(state, line, state.row_label)) return ScanStep::kNextLine;
 
     TakeRow(state, line, events);
     --state.row_label;
@@ -83,6 +90,15 @@ ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events
         state.strip_base = static_cast<uint8_t>(state.strip_base + kStripWidth);
     }
     return ScanStep::kNextLine;
+}
+
+bool IsRowLine(const MapScanState& state, std::string_view line, int label) {
+    const std::string text = std::to_string(label);
+    if (!state.strict_rows) return line.find(text) != std::string_view::npos;
+    if (line.size() < 4 || line[3] != '|') return false;
+    std::string head(line.substr(0, 2));
+    std::erase(head, ' ');
+    return head == text;
 }
 
 ScanStep ScanEnd(const MapScanState& state) {

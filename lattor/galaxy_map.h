@@ -18,6 +18,15 @@ namespace lattor {
 // three minus signs and a bar. Compared exactly, blanks and length included.
 extern const std::string_view kMapHeaderLine;
 
+// The same line as the game's later version draws it: two blanks, a minus,
+// a bar, 18 cells of three minus signs and a bar, and a closing minus (77
+// characters). It starts the map like the line above; a map started by it
+// takes its rows by the strict row test (see `strict_rows`).
+extern const std::string_view kLaterMapHeaderLine;
+
+// True when `line` is one of the two map header lines, exactly.
+bool IsMapHeaderLine(std::string_view line);
+
 // What the reader does after a line (or at the end of the capture).
 enum class ScanStep {
     kNextLine,  // go on reading
@@ -42,6 +51,12 @@ struct MapScanState {
     uint8_t strip_base = 1;  // X of the strip's first column: 1, 19 or 37
     uint8_t map_size = 0;    // 0 while unknown
     uint8_t row_label = 0;   // the row awaited next, counting down
+    // Set when the later header started the map. Its frame has number lines
+    // above and below every strip, which hold row labels too: a row is then
+    // only a line whose first two characters, blanks removed, are the label
+    // and whose fourth character is '|'. Otherwise a row is any line that
+    // holds the label anywhere.
+    bool strict_rows = false;
     ec::PositionGrid grid;
 };
 
@@ -58,6 +73,9 @@ ScanStep ScanEnd(const MapScanState& state);
 // Reads the map size from the first two characters of a line, as a decimal
 // number with leading blanks allowed; 0 when they are not a valid size.
 uint8_t ParseMapSize(std::string_view line);
+
+// True when `line` is the map row `label` under the row test of `state`.
+bool IsRowLine(const MapScanState& state, std::string_view line, int label);
 
 // The grid column of a '*' at 1-based character position `pos` in a row line
 // of the strip starting at `strip_base`; may fall outside 1..45.

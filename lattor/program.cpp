@@ -1,5 +1,9 @@
 #include "lattor/program.h"
 
+#include <vector>
+
+#include "common/durable_file.h"
+
 namespace lattor {
 
 int ExitCode(RunEnd) { return 0; }
@@ -11,10 +15,16 @@ void WriteBanner(Lattor& app) {
 
 bool OpenMapFiles(Lattor& app, std::string_view capture_name) {
     if (!app.capture.Open(capture_name)) {
+        // A capture that exists but cannot be read is a run-time error of
+        // its opening; only a missing one is "File not found!".
+        const ec::IoError why = ec::OpenForReadingError(capture_name);
+        if (why != ec::IoError::kNone && why != ec::IoError::kFileNotFound &&
+            why != ec::IoError::kPathNotFound) {
+            ec::Check(why, "open", capture_name);
+        }
         app.con.WriteLn("File not found!");
         return false;
     }
-    ec::Check(app.position_file.Create(kPositionTempName), "create", kPositionTempName);
     ResetScan(app.scan);
     return true;
 }
@@ -81,9 +91,9 @@ RunEnd ScanGalaxyMap(Lattor& app) {
 }
 
 RunEnd FinishMap(Lattor& app) {
-    ec::Check(app.position_file.Write(app.scan.grid), "write", kPositionTempName);
-    ec::Check(app.position_file.Close(), "close", kPositionTempName);
-    ec::Check(ec::ReplaceFile(kPositionTempName, kPositionFileName), "rename", kPositionFileName);
+    std::vector<uint8_t> record(ec::PositionGrid::kSize);
+    ec::Encode(app.scan.grid, record);
+    ec::Check(ec::WriteFileDurably(kPositionFileName, record));
     app.capture.Close();
     app.con.WriteLn();
     app.con.WriteLn("Ok.");
@@ -95,10 +105,7 @@ RunEnd FinishMap(Lattor& app) {
 }
 
 RunEnd FailMap(Lattor& app) {
-    // Nothing is written: the unfinished grid file is dropped and the
-    // previous Planets.pos stays as it was.
-    (void)app.position_file.Close();
-    (void)ec::EraseFile(kPositionTempName);
+    // Nothing is written: the previous Planets.pos stays as it was.
     app.capture.Close();
     app.con.WriteLn();
     app.con.WriteLn("error!");

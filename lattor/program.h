@@ -22,11 +22,10 @@ inline constexpr std::string_view kBannerLine = "Lattor v 1.00    EC(tm) map con
 inline constexpr std::string_view kMakerLine = "by the Quindar companion crew";
 inline constexpr std::string_view kUsageLine = "Lattor [capture_file]";
 
-// The grid file, and the file the grid is written to first: it replaces the
-// grid file only when a map has been read, so a failed run leaves the
-// previous grid as it was.
+// The grid file. It is written only when a map has been read, through a
+// temporary file renamed into place (ec::WriteFileDurably), so a failed or
+// stopped run leaves the previous grid as it was.
 inline constexpr std::string_view kPositionFileName = "Planets.pos";
-inline constexpr std::string_view kPositionTempName = "Planets.new";
 
 // How a run ended; each one exits with code 0.
 enum class RunEnd {
@@ -49,7 +48,6 @@ struct Lattor {
     uint8_t planets_found = 0;
     std::string current_line;
     ec::TextReader capture;
-    ec::RecordFile position_file{ec::PositionGrid::kSize};
     MapScanState scan;
 };
 

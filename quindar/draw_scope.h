@@ -1,8 +1,10 @@
 // Scopes for the two pairings every drawing routine keeps: the mouse pointer
-// hidden while it draws, and the caller's text settings put back when it is
+// hidden while it draws, and the caller's drawing state (viewport, position,
+// colours, line, fill, write mode and text settings) put back when it is
 // done, on early returns too.
 #pragma once
 
+#include "kit/drawing_state.h"
 #include "kit/graph.h"
 #include "kit/mouse.h"
 
@@ -20,22 +22,9 @@ private:
     kit::Mouse& mouse_;
 };
 
-// Saves the text settings (font, direction, size, justification) now and
-// restores them when the scope ends. Each scope keeps its own copy, so a
-// drawing routine called by another leaves the caller's copy intact.
-class TextSettingsKept {
-public:
-    explicit TextSettingsKept(kit::Graph& graph) : graph_(graph), saved_(graph.GetTextSettings()) {}
-    ~TextSettingsKept() {
-        graph_.SetTextStyle(saved_.font, saved_.direction, saved_.char_size);
-        graph_.SetTextJustify(saved_.horiz, saved_.vert);
-    }
-    TextSettingsKept(const TextSettingsKept&) = delete;
-    TextSettingsKept& operator=(const TextSettingsKept&) = delete;
-
-private:
-    kit::Graph& graph_;
-    kit::TextSettingsType saved_;
-};
+// Saves the whole drawing state now and restores it when the scope ends.
+// Each scope keeps its own copy, so a drawing routine called by another
+// leaves the caller's state intact.
+using DrawingKept = kit::DrawingStateKept;
 
 }  // namespace quindar

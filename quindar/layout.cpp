@@ -55,34 +55,6 @@ void DrawInfoFrame(kit::Graph& g) {
 
 }  // namespace
 
-bool HitMainButton(int x, int y, MainButton& hit) {
-    // The order in which the main loop tests its buttons; Window has no action.
-    static constexpr MainButton kOrder[] = {MainButton::kStatus, MainButton::kStands,
-                                            MainButton::kView, MainButton::kInfo,
-                                            MainButton::kQuit};
-    for (MainButton b : kOrder) {
-        if (MainButtonOf(b).face.Contains(x, y)) {
-            hit = b;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
-    static constexpr MapButton kOrder[] = {MapButton::kZoom, MapButton::kWhoIs,
-                                           MapButton::kExit, MapButton::kShips,
-                                           MapButton::kVectors};
-    for (MapButton b : kOrder) {
-        if (b == MapButton::kVectors && !ships_on) continue;
-        if (MapButtonOf(b).face.Contains(x, y)) {
-            hit = b;
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string ReadoutText(int cell) { return cell == 0 ? std::string("  ") : std::to_string(cell); }
 
 void ClearStartScreen(Viewer& v) {
@@ -94,7 +66,7 @@ void ClearStartScreen(Viewer& v) {
 
 void DrawMainMenuColumn(Viewer& v) {
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     kit::Graph& g = v.graph;
     DrawColumnHead(v);
     for (const Button& b : kMainButtons) DrawShadows(g, b);
@@ -104,7 +76,7 @@ void DrawMainMenuColumn(Viewer& v) {
 
 void DrawMapMenuColumn(Viewer& v) {
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     kit::Graph& g = v.graph;
     DrawColumnHead(v);
     const Button& vectors = MapButtonOf(MapButton::kVectors);
@@ -122,7 +94,7 @@ void DrawMapMenuColumn(Viewer& v) {
 
 void DrawZoomControlColumn(Viewer& v) {
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     kit::Graph& g = v.graph;
     g.SetViewPort(kButtonColumnView.x1, kButtonColumnView.y1, kButtonColumnView.x2,
                   kButtonColumnView.y2, true);
@@ -143,7 +115,7 @@ void DrawZoomControlColumn(Viewer& v) {
 
 void ShowCellCoordinates(Viewer& v, std::string_view x_text, std::string_view y_text) {
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     kit::Graph& g = v.graph;
     g.SetColor(14);
     g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);

@@ -62,7 +62,8 @@ inline constexpr std::array<Button, 6> kMainButtons = {{
     {{10, 300, 70, 330}, 2, {{{" Info", 16, 315}, {}}}, 15, 1},
     {{10, 350, 70, 380}, 4, {{{" Quit", 16, 365}, {}}}, 15, 1},
 }};
-inline const Button& MainButtonOf(MainButton b) { return kMainButtons[static_cast<int>(b)]; }
+inline constexpr const Button& MainButtonOf(MainButton b) { return kMainButtons[static_cast<int>(b)]; }
+inline constexpr const Rect& FaceOf(MainButton b) { return MainButtonOf(b).face; }
 
 // Map-window menu column, in drawing order; Vectors is drawn only while the
 // ships switch is on.
@@ -74,7 +75,8 @@ inline constexpr std::array<Button, 5> kMapButtons = {{
     {{10, 400, 70, 430}, 1, {{{"Who is", 16, 415}, {}}}, 15, 8},
     {{10, 200, 70, 230}, 2, {{{"Vectors", 14, 210}, {"On/Off", 16, 220}}}, 14, 1},
 }};
-inline const Button& MapButtonOf(MapButton b) { return kMapButtons[static_cast<int>(b)]; }
+inline constexpr const Button& MapButtonOf(MapButton b) { return kMapButtons[static_cast<int>(b)]; }
+inline constexpr const Rect& FaceOf(MapButton b) { return MapButtonOf(b).face; }
 
 // Zoom control column: plain centred labels without shadow text.
 struct ZoomButton {
@@ -94,15 +96,8 @@ inline constexpr std::array<ZoomButton, 6> kZoomButtons = {{
     {{10, 180, 70, 200}, 2, "vectors", 40, 190, 1},
     {{10, 210, 70, 230}, 4, "EXIT", 40, 220, 15},
 }};
-inline const ZoomButton& ZoomButtonOf(ZoomControl b) { return kZoomButtons[static_cast<int>(b)]; }
-
-// The first main-menu button, in the order the main loop tests them, whose
-// face holds the point; false for none. Window has no action and is not
-// tested.
-bool HitMainButton(int x, int y, MainButton& hit);
-// The same for the map-window column; Vectors counts only while the ships
-// switch is on.
-bool HitMapButton(int x, int y, bool ships_on, MapButton& hit);
+inline constexpr const ZoomButton& ZoomButtonOf(ZoomControl b) { return kZoomButtons[static_cast<int>(b)]; }
+inline constexpr const Rect& FaceOf(ZoomControl b) { return ZoomButtonOf(b).face; }
 
 // Text of a readout box: the decimal cell number, or two blanks for none.
 std::string ReadoutText(int cell);

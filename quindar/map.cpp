@@ -7,6 +7,7 @@
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
+#include "quindar/map_geometry.h"
 
 namespace quindar {
 namespace {
@@ -25,15 +26,7 @@ void SetMarkText(kit::Graph& g) {
 
 void PutMark(kit::Graph& g, int x, int y, int colour) {
     g.SetColor(colour);
-    g.OutTextXY(CellCentreX(x), CellCentreY(y), kPlanetGlyph);
-}
-
-// Reads record `index` (from 0) of an open file into the buffer.
-template <typename T>
-const T& ReadRecord(ec::RecordFile& file, long index, T& buffer) {
-    ec::Check(file.Seek(index), "seek", file.Name());
-    ec::Check(file.Read(buffer), "read", file.Name());
-    return buffer;
+    g.OutTextXY(ColumnToX(x), RowToY(y), kPlanetGlyph);
 }
 
 // The empire's name without trailing blanks; empty for a number beyond the
@@ -50,7 +43,15 @@ std::string Cut(std::string text, std::size_t n) {
 
 }  // namespace
 
-int OwnerColour(const Viewer& v, uint8_t owner) {
+ec::PlanetRecord ReadPlanetRecord(Tables& tables, int record_number) {
+    ec::RecordFile& file = tables.files.planets;
+    ec::PlanetRecord record;
+    ec::Check(file.Seek(record_number - 1L), "seek", file.Name());
+    ec::Check(file.Read(record), "read", file.Name());
+    return record;
+}
+
+int OwnerColour(const Tables& v, uint8_t owner) {
     if (owner == ec::kOwnerPlayer) return 10;
     if (owner == ec::kOwnerFree) return 5;
     if (owner >= 1 && owner <= 25) {
@@ -62,7 +63,9 @@ int OwnerColour(const Viewer& v, uint8_t owner) {
 }
 
 int MapOwnerColour(const Viewer& v, uint8_t owner) {
-    if (v.who_is.on) {
+    // Slots hold line numbers 1 to 25 of the empire list; an owner code that
+    // names no loaded empire stays unknown even when its number is listed.
+    if (v.who_is.on && v.EmpireOf(owner) != nullptr) {
         for (int k = 1; k <= 7; ++k) {
             if (v.who_is.slots[k] == owner) return kWhoIsColours[k - 1];
         }
@@ -73,7 +76,7 @@ int MapOwnerColour(const Viewer& v, uint8_t owner) {
 void DrawGrid(Viewer& v) {
     kit::Graph& g = v.graph;
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     g.SetBkColor(0);
     g.SetLineStyle(kit::kSolidLn, 0, kit::kNormWidth);
     g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 2);
@@ -96,7 +99,7 @@ void DrawGrid(Viewer& v) {
 void DrawGridPlanets(Viewer& v, bool dim) {
     kit::Graph& g = v.graph;
     PointerHidden hidden(v.mouse);
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     SetMapView(g);
     SetMarkText(g);
     const ec::PositionGrid& grid = v.grid;
@@ -109,7 +112,7 @@ void DrawGridPlanets(Viewer& v, bool dim) {
 
 void DrawIndexedPlanets(Viewer& v) {
     kit::Graph& g = v.graph;
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     SetMapView(g);
     SetMarkText(g);
     for (int i = 1; i <= kPlanetEntries; ++i) {
@@ -121,7 +124,7 @@ void DrawIndexedPlanets(Viewer& v) {
 
 void DrawPlanetMark(Viewer& v, int x, int y, int entry, bool has_record) {
     kit::Graph& g = v.graph;
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     SetMapView(g);
     SetMarkText(g);
     PointerHidden hidden(v.mouse);
@@ -131,7 +134,7 @@ void DrawPlanetMark(Viewer& v, int x, int y, int entry, bool has_record) {
 
 void HighlightCell(Viewer& v, int x, int y) {
     kit::Graph& g = v.graph;
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     SetMapView(g);
     SetMarkText(g);
     PointerHidden hidden(v.mouse);
@@ -140,7 +143,7 @@ void HighlightCell(Viewer& v, int x, int y) {
 
 void DrawFleetsAndStarbases(Viewer& v) {
     kit::Graph& g = v.graph;
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     PointerHidden hidden(v.mouse);
     SetMapView(g);
     SetMarkText(g);
@@ -148,41 +151,35 @@ void DrawFleetsAndStarbases(Viewer& v) {
     for (int e = 1; e <= kShipEntries; ++e) {
         const ShipEntry& entry = v.ships[e];
         if (entry.x == 0) break;
-        if (entry.kind == 1) {
-            const ec::FleetRecord& fleet = ReadRecord(v.files.fleets, entry.record_index, v.fleet);
+        if (entry.kind == kKindFleet) {
+            const ec::FleetRecord& fleet = v.fleet_records[e];
             if (!OnMap(fleet.x, fleet.y)) continue;
             const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
             g.SetColor(13);
-            g.OutTextXY(CellCentreX(fleet.x) + FleetMarkDx(n), CellCentreY(fleet.y) + kFleetMarkDy,
+            g.OutTextXY(ColumnToX(fleet.x) + FleetMarkDx(n), RowToY(fleet.y) + kFleetMarkDy,
                         kFleetGlyph);
         } else {
-            const ec::StarbaseRecord& base = ReadRecord(v.files.starbases, entry.record_index, v.starbase);
+            const ec::StarbaseRecord& base = v.starbase_records[e];
             g.SetColor(15);
-            g.OutTextXY(CellCentreX(base.x) + kStarbaseMarkDx, CellCentreY(base.y) + kStarbaseMarkDy,
+            g.OutTextXY(ColumnToX(base.x) + kStarbaseMarkDx, RowToY(base.y) + kStarbaseMarkDy,
                         kStarbaseGlyph);
         }
     }
 }
 
 void UpdateCellInfoBox(Viewer& v) {
-    if (!v.cell_changed) return;
+    if (v.cell_changed) DrawCellInfoBox(v, v.cursor);
+}
+
+void DrawCellInfoBox(Viewer& v, Cell cell) {
     kit::Graph& g = v.graph;
-    TextSettingsKept kept(v.graph);
+    DrawingKept kept(v.graph);
     g.SetViewPort(kCellInfoBox.x1, kCellInfoBox.y1, kCellInfoBox.x2, kCellInfoBox.y2, true);
     g.ClearViewPort();
-    const int cx = v.cursor.x;
-    const int cy = v.cursor.y;
-    if (cx == 0 || cy == 0 || v.grid.Cell(cx, cy) == 0) return;
-    int found = 0;
-    for (int i = 1; i <= kPlanetEntries; ++i) {
-        const PlanetEntry& e = v.planets[i];
-        if (e.x == cx && e.y == cy) {
-            found = i;
-            break;
-        }
-    }
+    if (!cell.Real() || v.grid.Cell(cell.x, cell.y) == 0) return;
+    const int found = v.PlanetEntryAt(cell.x, cell.y);
     if (found == 0) return;
-    const ec::PlanetRecord& rec = ReadRecord(v.files.planets, v.planets[found].record_number - 1L, v.planet);
+    const ec::PlanetRecord rec = ReadPlanetRecord(v, v.planets[found].record_number);
     PointerHidden hidden(v.mouse);
     g.SetColor(14);
     g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 4);

@@ -10,10 +10,6 @@
 
 namespace quindar {
 
-// Cell geometry in map-viewport coordinates: the centre of cell (x, y).
-inline constexpr int CellCentreX(int x) { return 12 * x + 6; }
-inline constexpr int CellCentreY(int y) { return 457 - 10 * y; }
-
 // Mark offsets of the n-th fleet drawn in one cell (n from 1), and of a
 // starbase, from the cell centre.
 inline constexpr int FleetMarkDx(int n) { return n <= 1 ? -3 : (n == 2 ? 0 : 3); }
@@ -26,9 +22,13 @@ inline constexpr int kWhoIsColours[7] = {15, 14, 9, 6, 5, 1, 3};
 
 // The colour of a planet with a record, by owner code; owner codes that name
 // no entry of the empire table show as unknown.
-int OwnerColour(const Viewer& v, uint8_t owner);
+int OwnerColour(const Tables& tables, uint8_t owner);
 // The owner colour with the who-is override applied.
 int MapOwnerColour(const Viewer& v, uint8_t owner);
+
+// Reads planet record `record_number` (from 1) of the open Planets.dat; a
+// failed seek or read stops the program with the run-time error report.
+ec::PlanetRecord ReadPlanetRecord(Tables& tables, int record_number);
 
 void DrawGrid(Viewer& v);
 void DrawGridPlanets(Viewer& v, bool dim);
@@ -38,5 +38,8 @@ void HighlightCell(Viewer& v, int x, int y);
 void DrawFleetsAndStarbases(Viewer& v);
 // Redraws the box only when the cursor cell changed.
 void UpdateCellInfoBox(Viewer& v);
+// Draws the box anew for the planet at `cell`: empty for no cell, a cell
+// the position grid does not hold, or a planet without a record.
+void DrawCellInfoBox(Viewer& v, Cell cell);
 
 }  // namespace quindar

@@ -4,29 +4,36 @@
 #include <memory>
 #include <string>
 
+#include <span>
+#include <vector>
+
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "kit/graph.h"
-#include "quindar/loops.h"
+#include "quindar/main_menu.h"
 
 namespace quindar {
 namespace {
 
-// Opens `name`, or creates it empty and keeps it open when it cannot be
-// opened. Only the creation is checked.
-void OpenOrCreate(ec::RecordFile& file, const char* name) {
-    if (file.Open(name) == ec::IoError::kNone) return;
-    ec::Check(file.Create(name), "create", name);
+// Opens `name`. A missing file is first created with `content` through a
+// temporary file renamed into place, so a start stopped half-way never
+// leaves a short file behind. A file that exists but cannot be opened (a
+// folder, no read permission) stops the program here, where it is met.
+void OpenOrCreate(ec::RecordFile& file, const char* name, std::span<const uint8_t> content = {}) {
+    const ec::IoError opened = file.Open(name);
+    if (opened == ec::IoError::kNone) return;
+    if (ec::OpenForReadingError(name) == ec::IoError::kFileNotFound) {
+        ec::Check(ec::WriteFileDurably(name, content));
+        ec::Check(file.Open(name), "open", name);
+        return;
+    }
+    ec::Check(opened, "open", name);
 }
 
 void LoadPositionGrid(Viewer& v) {
     ec::RecordFile& file = v.files.position;
-    if (file.Open(kPositionFile) != ec::IoError::kNone) {
-        v.grid = ec::PositionGrid{};
-        ec::Check(file.Create(kPositionFile), "create", kPositionFile);
-        ec::Check(file.Write(v.grid), "write", kPositionFile);
-        ec::Check(file.Close(), "close", kPositionFile);
-        ec::Check(file.Open(kPositionFile), "open", kPositionFile);
-    }
+    std::vector<uint8_t> zero_grid(ec::PositionGrid::kSize, 0);
+    OpenOrCreate(file, kPositionFile, zero_grid);
     ec::Check(file.Read(v.grid), "read", kPositionFile);
 }
 
@@ -41,10 +48,7 @@ void LoadEmpires(Viewer& v) {
     v.empires.fill(ec::EmpireRecord{});
     v.empire_count = 0;
     ec::RecordFile& file = v.files.empires;
-    if (file.Open(kEmpireFile) != ec::IoError::kNone) {
-        ec::Check(file.Create(kEmpireFile), "create", kEmpireFile);
-        return;
-    }
+    OpenOrCreate(file, kEmpireFile);
     while (!file.AtEnd()) {
         ec::EmpireRecord record;
         ec::Check(file.Read(record), "read", kEmpireFile);
@@ -62,19 +66,20 @@ void LoadPlanets(Viewer& v) {
     ec::RecordFile& file = v.files.planets;
     OpenOrCreate(file, kPlanetFile);
     while (!file.AtEnd()) {
-        ec::Check(file.Read(v.planet), "read", kPlanetFile);
+        ec::PlanetRecord planet;
+        ec::Check(file.Read(planet), "read", kPlanetFile);
         // A record off the map names no cell: it could never be drawn or
         // found, and is left out of the index.
-        if (!OnMap(v.planet.x, v.planet.y)) continue;
+        if (!OnMap(planet.x, planet.y)) continue;
         // Record numbers are 16-bit; a record beyond that cannot be reached.
         if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
             ++v.surplus.planets;
             continue;
         }
         PlanetEntry& entry = v.planets[++v.planet_count];
-        entry.x = v.planet.x;
-        entry.y = v.planet.y;
-        entry.owner = v.planet.owner;
+        entry.x = planet.x;
+        entry.y = planet.y;
+        entry.owner = planet.owner;
         entry.record_number = static_cast<uint16_t>(file.Position());
     }
 }
@@ -82,37 +87,42 @@ void LoadPlanets(Viewer& v) {
 void LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
-    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) {
+    // Answers the entry number given to the record, or 0 when it stays out.
+    auto add = [&](uint8_t kind, uint8_t x, uint8_t y, long index) -> int {
         // An entry with X 0 ends the map drawing, so a record off the map
         // (for example a starbase whose position did not convert) stays out.
-        if (!OnMap(x, y)) return;
+        if (!OnMap(x, y)) return 0;
         if (filled >= kShipEntries || index > UINT16_MAX) {
             ++v.surplus.ships;
-            return;
+            return 0;
         }
         ShipEntry& entry = v.ships[++filled];
         entry.kind = kind;
         entry.x = x;
         entry.y = y;
         entry.record_index = static_cast<uint16_t>(index);
+        return filled;
     };
 
-    // The fleet file's creation and reads go unchecked: a fleet file that
-    // cannot be read simply gives no fleets.
+    // The fleet file's reads go unchecked: a record that cannot be read
+    // ends the fleets. Its opening is checked like the others', so that a
+    // fleet file that cannot be opened stops the start, not the Quit.
     ec::RecordFile& fleets = v.files.fleets;
-    if (fleets.Open(kFleetFile) != ec::IoError::kNone) fleets.Create(kFleetFile);
-    while (fleets.IsOpen() && !fleets.AtEnd()) {
+    OpenOrCreate(fleets, kFleetFile);
+    while (!fleets.AtEnd()) {
         const long index = fleets.Position();
-        if (fleets.Read(v.fleet) != ec::IoError::kNone) break;
-        add(kKindFleet, v.fleet.x, v.fleet.y, index);
+        ec::FleetRecord fleet;
+        if (fleets.Read(fleet) != ec::IoError::kNone) break;
+        if (const int e = add(kKindFleet, fleet.x, fleet.y, index)) v.fleet_records[e] = fleet;
     }
 
     ec::RecordFile& bases = v.files.starbases;
     OpenOrCreate(bases, kStarbaseFile);
     while (!bases.AtEnd()) {
         const long index = bases.Position();
-        ec::Check(bases.Read(v.starbase), "read", kStarbaseFile);
-        add(kKindStarbase, v.starbase.x, v.starbase.y, index);
+        ec::StarbaseRecord base;
+        ec::Check(bases.Read(base), "read", kStarbaseFile);
+        if (const int e = add(kKindStarbase, base.x, base.y, index)) v.starbase_records[e] = base;
     }
 }
 

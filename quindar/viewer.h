@@ -1,7 +1,8 @@
 // The viewer's program state: one Viewer, created at start and kept to the
-// end, holding the graphics screen, the mouse and keyboard, the popup stack,
-// the tables loaded from the data files, the files kept open and the state of
-// the command loops. Every viewer routine takes it by reference.
+// end, made of the platform parts (graphics screen, mouse and keyboard, popup
+// stack), the tables loaded from the data files with the files kept open, and
+// the state of the command loops and the map. Every viewer routine takes it
+// by reference.
 #pragma once
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "kit/input.h"
 #include "kit/mouse.h"
 #include "kit/popup.h"
+#include "quindar/map_geometry.h"
 
 namespace quindar {
 
@@ -86,13 +88,6 @@ inline constexpr bool OnMap(int x, int y) {
     return x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize;
 }
 
-struct Cell {
-    uint8_t x = 0;
-    uint8_t y = 0;
-    bool Real() const { return x != 0 && y != 0; }
-    bool operator==(const Cell&) const = default;
-};
-
 // The files kept open from loading to shutdown.
 struct OpenFiles {
     ec::RecordFile position{ec::PositionGrid::kSize};
@@ -102,14 +97,14 @@ struct OpenFiles {
     ec::RecordFile starbases{ec::StarbaseRecord::kSize};
 };
 
-struct Viewer {
-    // The display must outlive the Viewer.
-    explicit Viewer(kit::Display& display) : graph(display), input(graph), mouse(input) {}
-    Viewer(const Viewer&) = delete;
-    Viewer& operator=(const Viewer&) = delete;
+// The platform parts: screen, mouse, keyboard (input.ReadKey / KeyPressed /
+// FlushKeys), popups and the helpers' text-settings slot.
+struct Platform {
+    // The display must outlive the platform.
+    explicit Platform(kit::Display& display) : graph(display), input(graph), mouse(input) {}
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
-    // Screen, mouse, keyboard (input.ReadKey / KeyPressed / FlushKeys),
-    // popups and the helpers' text-settings slot.
     kit::Graph graph;
     kit::Input input;
     kit::Mouse mouse;
@@ -118,8 +113,13 @@ struct Viewer {
 
     // The text mode in force when the program started.
     int saved_text_mode = kTextModeColour80;
+};
 
-    // Tables loaded from the data files.
+// The tables loaded from the data files at start, and the files kept open.
+// Fleet and starbase records are read once at loading and kept beside their
+// index entries, so that drawing never goes back to the files; planet records
+// are read from Planets.dat where they are shown, by value.
+struct Tables {
     ec::PositionGrid grid;
     ec::ProfileRecord profile;
     std::array<ec::EmpireRecord, kEmpireEntries + 1> empires{};
@@ -127,33 +127,13 @@ struct Viewer {
     std::array<PlanetEntry, kPlanetEntries + 1> planets{};
     uint16_t planet_count = 0;
     std::array<ShipEntry, kShipEntries + 1> ships{};
+    // The record of ship entry e: fleet_records[e] for a fleet,
+    // starbase_records[e] for a starbase.
+    std::array<ec::FleetRecord, kShipEntries + 1> fleet_records{};
+    std::array<ec::StarbaseRecord, kShipEntries + 1> starbase_records{};
     LoadSurplus surplus;
 
-    // Record buffers: the record last read from each open file.
-    ec::PlanetRecord planet;
-    ec::FleetRecord fleet;
-    ec::StarbaseRecord starbase;
-
     OpenFiles files;
-
-    WhoIsList who_is;
-    bool ships_on = false;    // fleets and starbases drawn on the map
-    bool vectors_on = false;  // and their vectors
-
-    // Command loop state.
-    int16_t pointer_x = 0;
-    int16_t pointer_y = 0;
-    Cell cursor;          // the galaxy cell under the pointer, or (0, 0)
-    Cell shown;           // the cell last written into the readout boxes
-    bool cell_changed = false;
-    Cell zoom_centre;
-    Cell zoom_cursor;
-    Cell zoom_shown;
-    bool zoom_vectors_on = false;
-    bool selection_drawn = false;
-
-    // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
-    std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};
 
     // The empire that owner code `owner` names, or nothing: codes beyond the
     // loaded table (among them 26 to 99 and 102 to 255) name no empire and
@@ -162,6 +142,42 @@ struct Viewer {
         if (owner < 1 || owner > empire_count) return nullptr;
         return &empires[owner];
     }
+    // The first planet index entry at the cell, or 0 for none.
+    int PlanetEntryAt(int x, int y) const {
+        for (int i = 1; i <= kPlanetEntries; ++i) {
+            if (planets[i].x == x && planets[i].y == y) return i;
+        }
+        return 0;
+    }
+};
+
+// The state of the command loops and of what the map shows.
+struct LoopState {
+    WhoIsList who_is;
+    bool ships_on = false;    // fleets and starbases drawn on the map
+    bool vectors_on = false;  // and their vectors
+
+    int16_t pointer_x = 0;
+    int16_t pointer_y = 0;
+    Cell cursor;  // the galaxy cell under the pointer, or (0, 0)
+    Cell shown;   // the cell last written into the readout boxes
+    bool cell_changed = false;
+    Cell zoom_centre;
+    Cell zoom_cursor;
+    Cell zoom_shown;
+    bool zoom_vectors_on = false;
+    bool selection_drawn = false;
+    BlockOutline selection;  // the selection rectangle last drawn
+
+    // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
+    std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};
+};
+
+// The whole program state: one Viewer, created at start and kept to the end.
+// Its three parts are reachable directly (v.graph, v.planets, v.cursor), and a
+// routine that needs only one part takes that part.
+struct Viewer : Platform, Tables, LoopState {
+    explicit Viewer(kit::Display& display) : Platform(display) {}
 };
 
 }  // namespace quindar

@@ -64,9 +64,9 @@ def profile(p):
         "",
         "      Empire Name: " + p["name"],
         RULE,
-        pair("Number of Planets", "%3d" % p["planets"], 26, "Planet Rank", "%2d" % p["planet_rank"]),
-        pair("Present Production", "%6d" % p["present"], 26, "Production Rank", "%2d" % p["production_rank"]),
-        pair("Potential Production", "%6d" % p["potential"], 26, "Tax Rate", "%3d" % p["tax"]),
+        pair("Number of Planets", "%3d" % p["planets"], 26, "Planet Rank", "%2s" % p["planet_rank"]),
+        pair("Present Production", "%6d" % p["present"], 26, "Production Rank", "%2s" % p["production_rank"]),
+        pair("Potential Production", "%6d" % p["potential"], 26, "Tax Rate", "%3s" % p["tax"]),
         pair("Total Available Points", "%6d" % p["points"], 26, "Maximum Fleets", "%6d" % p["max_fleets"]),
         pair("Efficiency of Empire", "%6.1f" % p["efficiency"], 26, "Current Fleets", "%6d" % p["fleets"]),
         "",
@@ -88,15 +88,18 @@ def profile(p):
     ]
 
 
-def planet_report(p):
+EARLIER_LABELS = ("Possible Armies   :", "Possible Batteries:")
+
+
+def planet_report(p, labels=EARLIER_LABELS):
     out = [
         at((1, "Planet Name       :"), (21, p["name"].ljust(20)),
            (42, "Present Production  :"), (64, "%3d" % p["present"])),
         at((1, "Location          :"), (21, "(%2d,%2d)" % p["xy"]),
            (42, "Potential Production:"), (64, "%3d" % p["potential"])),
-        at((1, "Possible Armies   :"), (21, "%5d" % p["possible_armies"]),
+        at((1, labels[0]), (21, "%5d" % p["possible_armies"]),
            (42, "Armies per Turn     :"), (64, "%3d" % p["per_turn"])),
-        at((1, "Possible Batteries:"), (21, "%3d" % p["possible_batteries"]),
+        at((1, labels[1]), (21, "%3d" % p["possible_batteries"]),
            (42, "Available Points    :"), (64, "%3d" % p["points"])),
     ]
     armies, batteries = p["forces"]
@@ -113,7 +116,7 @@ def planet_report(p):
     return out
 
 
-def planet_list(planets, prompt_after):
+def planet_list(planets, prompt_after, labels=EARLIER_LABELS):
     out = [
         "General Command (?=help): P",
         "",
@@ -121,7 +124,7 @@ def planet_list(planets, prompt_after):
         "",
     ]
     for i, p in enumerate(planets, 1):
-        out += planet_report(p)
+        out += planet_report(p, labels)
         if i == prompt_after:
             out += ["(Press Return)", ""]
     return out

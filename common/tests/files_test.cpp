@@ -200,21 +200,6 @@ TEST(RecordFiles, OpenFailuresGiveDosErrorCodes) {
     EXPECT_TRUE(none.empty());
 }
 
-TEST(FileCopy, CopiesInBlocksByteForByte) {
-    TempDir dir;
-    std::vector<uint8_t> data(5000);
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
-    WriteBytes("Planets.Dat", data);
-    WriteBytes("Planets.bak", std::vector<uint8_t>(9000, 1));  // truncated by the copy
-    EXPECT_EQ(CopyFileBlocks("planets.dat", "PLANETS.BAK", 2048), IoError::kNone);
-    EXPECT_EQ(ReadBytes("Planets.bak"), data);
-    WriteBytes("Empty.Dat", {});
-    EXPECT_EQ(CopyFileBlocks("Empty.Dat", "Empty.Bak", 2048), IoError::kNone);
-    EXPECT_TRUE(ReadBytes("Empty.Bak").empty());
-    EXPECT_EQ(CopyFileBlocks("absent", "x", 2048), IoError::kFileNotFound);
-    EXPECT_EQ(CopyFileBlocks("Empty.Dat", "nofolder/Empty.Bak", 2048), IoError::kPathNotFound);
-}
-
 // Runs `body` in a child process with its standard output caught; gives
 // the output and the exit status.
 std::pair<std::string, int> RunInChild(void (*body)()) {

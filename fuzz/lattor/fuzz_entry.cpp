@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "conkit/headless.h"
 #include "lattor/program.h"
 
@@ -79,7 +80,7 @@ void RunOne(const uint8_t* data, std::size_t size) {
     } else {
         Broken("run ended neither with Ok. nor error!");
     }
-    if (std::filesystem::exists(kPositionTempName)) Broken("temporary grid file left behind");
+    if (std::filesystem::exists(ec::TempNameFor(kPositionFileName))) Broken("temporary grid file left behind");
 }
 
 }  // namespace lattor::fuzz

@@ -313,6 +313,73 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
     EXPECT_EQ(s.state.bases_found, 2);
 }
 
+// ---- the later version's table ----
+
+const std::string kLaterBaseHeader =
+    "ID    Escort/Guard     Location       Destination   ETA  Present Operation";
+const std::string kBaseRule(79, '-');
+
+std::string LaterBaseLine(const std::string& number, const std::string& escort, const std::string& pos,
+                          const std::string& dest, const std::string& operation) {
+    return Line({{1, number}, {7, escort}, {24, pos}, {39, dest}, {54, "0"}, {58, operation}});
+}
+
+TEST_F(StarbaseTables, LaterTableLines) {
+    const BaseCase cases[] = {
+        {"an escort and an operation", LaterBaseLine("1", "The 12th Fleet", "System(15,13)", "System(15,13)",
+                                                 "Protect & Enhance"),
+         true, Base(1, "The 12th Fleet ", 15, 13, 15, 13, "Protect & Enhance")},
+        {"a destination elsewhere", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
+         true, Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")},
+        {"a long operation is cut to 30 characters",
+         LaterBaseLine("3", "None", "System(1,2)", "System(1,2)", std::string(35, 'M')), true,
+         Base(3, "None           ", 1, 2, 1, 2, std::string(30, 'M'))},
+    };
+    for (const BaseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ec::StarbaseRecord base;
+        ASSERT_EQ(ParseStarbaseLine(c.line, base, StarbaseLayout::kLater), c.is_base);
+        EXPECT_EQ(Bytes(std::vector{base}), Bytes(std::vector{c.expected}));
+    }
+}
+
+TEST_F(StarbaseTables, HeaderLayouts) {
+    EXPECT_EQ(StarbaseHeaderLayout(kBaseHeader), StarbaseLayout::kEarlier);
+    EXPECT_EQ(StarbaseHeaderLayout(kLaterBaseHeader), StarbaseLayout::kLater);
+    EXPECT_EQ(StarbaseHeaderLayout("ID  Escort/Guard"), std::nullopt);
+    EXPECT_EQ(StarbaseHeaderLayout("ID     Escort/Guard"), std::nullopt);
+}
+
+// The later table comes right after the fleet list and ends it; its closing
+// rule line ends the table and the scan goes on: a fleet list after it is
+// read again.
+TEST_F(StarbaseTables, LaterTableEndsTheFleetListAndItsClosingRule) {
+    Session s;
+    s.Capture(Join({{kListHeader}, kFirstFleet, {kLaterBaseHeader, kBaseRule},
+                    {LaterBaseLine("1", "The 1st Fleet", "System(20,27)", "System(20,27)", "Protect & Enhance"),
+                     "", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
+                     kBaseRule, "4    not a starbase after the table", kListHeader},
+                    kSecondFleet}));
+    ScanCapture(s.state);
+    ASSERT_EQ(s.state.fleets_file.Close(), ec::IoError::kNone);
+    EXPECT_EQ(FileBytes("StarBase.Dat"),
+              Bytes(std::vector<ec::StarbaseRecord>{
+                  Base(1, "The 1st Fleet  ", 20, 27, 20, 27, "Protect & Enhance"),
+                  Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")}));
+    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
+    EXPECT_EQ(s.state.bases_found, 2);
+    EXPECT_EQ(s.state.fleets_found, 2);
+}
+
+TEST_F(StarbaseTables, LaterTableWithoutRuleUnderTheHeaderEndsAtTheFirstRule) {
+    Session s;
+    s.Capture({kLaterBaseHeader, LaterBaseLine("5", "None", "System(1,2)", "System(1,2)", "Hold"), kBaseRule,
+               LaterBaseLine("6", "None", "System(1,2)", "System(1,2)", "Hold")});
+    ScanCapture(s.state);
+    EXPECT_EQ(FileBytes("StarBase.Dat"),
+              Bytes(std::vector<ec::StarbaseRecord>{Base(5, "None           ", 1, 2, 1, 2, "Hold")}));
+}
+
 }  // namespace
 }  // namespace harvex
 

@@ -58,18 +58,16 @@ expect_output out "Searching GAME1.CAP" "$MAKER" "$PROGRAM" \
 [ "$(ls -A | sort | tr '\n' ' ')" = "GAME1.CAP Planets.dat out " ] || fail "files: $(ls -A)"
 [ ! -s Planets.dat ] || fail "Planets.dat not empty"
 
-new_case "capture without sections marks every own planet lost"
+new_case "capture without the planet listing keeps every planet as it was"
 capture none.cap "just chatter"
 { planet_record 3 4 1 0 "Home" "Prod"; planet_record 9 9 0 5 "Enemy" "seen"; } >Planets.dat
-# the lost record keeps the rest of its status slot, only the length is 0
-{ planet_record 3 4 0 26 "Home" "Prod"; planet_record 9 9 0 5 "Enemy" "seen"; } >expected.dat
-printf '\x00' | dd of=expected.dat bs=1 seek=54 conv=notrunc status=none
+cp Planets.dat expected.dat
 printf 'old fleets' >Navi.Dat
 rc=0; "$HARVEX" none.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 expect_output out "Searching none.cap" "$MAKER" "$PROGRAM" "Backing up Planets.dat" "Backing up Navi.Dat" \
     "Searching enemy Empires data ....." "Updating file........" \
-    "Serching Captured Planets..." "Lost Home" "Harvex. Complete." \
+    "Serching Captured Planets..." "Harvex. Complete." \
     "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
 same_bytes Planets.dat expected.dat
 [ "$(cat Navi.Dat)" = "old fleets" ] || fail "Navi.Dat changed"
@@ -139,9 +137,25 @@ same_bytes StarBase.Bak before.StarBase.Dat
 same_bytes Navi.Dat before.Navi.Dat
 same_bytes StarBase.Dat before.StarBase.Dat
 
-# --- profile before the empire list: capture error ---
-new_case "profile before the empire list"
-capture bad.cap "      Empire Name: Zed League" "" "$(pad "Number of Planets" 25) 12" "$RULE"
+# --- the profile without the empire list before it is read ---
+new_case "profile without the empire list"
+capture short.cap "      Empire Name: Zed League" "" "$(pad "Number of Planets" 25) 12" "$RULE"
+planet_record 1 2 1 0 "Home" "Prod" >Planets.dat
+cp Planets.dat before.dat
+rc=0; "$HARVEX" short.cap </dev/null >out 2>&1 || rc=$?
+[ "$rc" -eq 0 ] || fail "exit code $rc"
+expect_output out "Searching short.cap" "$MAKER" "$PROGRAM" "Backing up Planets.dat" \
+    "Searching enemy Empires data ....." "Searching planets data ....." "Updating file........" \
+    "Serching Captured Planets..." "Harvex. Complete." \
+    "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
+same_bytes Planets.dat before.dat
+[ "$(head -c 11 Profilo.Dat | tail -c 10)" = "Zed League" ] || fail "profile name"
+[ "$(head -c 25 Profilo.Dat | tail -c 3)" = " 12" ] || fail "planet count"
+[ ! -e Imperi.Dat ] || fail "Imperi.Dat written"
+
+# --- an empire list header without its rule line: capture error ---
+new_case "empire list header without its rule line"
+capture bad.cap "Empire Name              ID     Planets" "no rule here" "$RULE"
 planet_record 1 2 1 0 "Home" "Prod" >Planets.dat
 cp Planets.dat before.dat
 rc=0; "$HARVEX" bad.cap </dev/null >out 2>&1 || rc=$?

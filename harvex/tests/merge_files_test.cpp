@@ -59,6 +59,7 @@ TEST_F(MergeFiles, FinalDatabaseAndMessages) {
         WriteBytes("Planets.Dat", Bytes(tc.captured));
         Session s;
         s.state.database_moved = true;
+        s.state.listing_read = true;  // the capture held the planet listing
         UpdatePlanetDatabase(s.state);
 
         EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Planets.dat"}) << tc.name;
@@ -80,6 +81,7 @@ TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
     WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{home}));
     {
         Session s;
+        s.state.listing_read = true;
         UpdatePlanetDatabase(s.state);
     }
     EXPECT_EQ(FileBytes("Planets.dat"), damaged);
@@ -88,6 +90,7 @@ TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
     WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{fresh}));
     {
         Session s;
+        s.state.listing_read = true;
         UpdatePlanetDatabase(s.state);
     }
     // Appended over the damaged tail, as writing record 1 in place does.
@@ -121,6 +124,7 @@ TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
     RunState state;
     state.console = &con;
     state.windowed = true;
+    state.listing_read = true;
     conkit::InitWindows(state.windows, con);
 
     UpdatePlanetDatabase(state);

@@ -44,7 +44,28 @@ TEST(MergePlanets, AppliesCapturedRecordsByCoordinates) {
     };
     for (const auto& tc : cases) {
         std::vector<ec::PlanetRecord> db = tc.database;
-        const auto lost = MergePlanets(tc.captured, db);
+        const auto lost = MergePlanets(tc.captured, db, true);
+        EXPECT_EQ(db, tc.expected) << tc.name;
+        EXPECT_EQ(lost, tc.lost) << tc.name;
+    }
+}
+
+// A capture without the planet listing does not list all of the player's
+// planets: what it reports is applied, nothing else changes.
+TEST(MergePlanets, WithoutTheListingNoPlanetIsLost) {
+    const auto mine = PlanetAt(1, 1, 1, 0, "Home", "Prod", 50);
+    const auto mine_new = PlanetAt(1, 1, 1, 0, "Home", "Now", 60);
+    const auto other = PlanetAt(2, 2, 1, 0, "Colony");
+    const auto enemy = PlanetAt(9, 9, 0, 5, "Enemy", "seen");
+    const auto fresh = PlanetAt(3, 4, 1, 0, "Fresh");
+    const MergeCase<LostIndexes> cases[] = {
+        {"no planet reported", {enemy, mine, other}, {}, {enemy, mine, other}, {}},
+        {"one planet reported", {mine, other, enemy}, {mine_new}, {mine_new, other, enemy}, {}},
+        {"a new planet reported", {mine}, {fresh}, {mine, fresh}, {}},
+    };
+    for (const auto& tc : cases) {
+        std::vector<ec::PlanetRecord> db = tc.database;
+        const auto lost = MergePlanets(tc.captured, db, false);
         EXPECT_EQ(db, tc.expected) << tc.name;
         EXPECT_EQ(lost, tc.lost) << tc.name;
     }
@@ -54,7 +75,7 @@ TEST(MergePlanets, LostMarkingEmptiesOnlyTheStatusLength) {
     std::vector<ec::PlanetRecord> db = {PlanetAt(7, 8, 1, 0, "Far", "Active")};
     db[0].info_date.Set("3012");
     db[0].armies = 12;
-    MergePlanets({}, db);
+    MergePlanets({}, db, true);
     EXPECT_EQ(db[0].status.slot[0], 0);
     EXPECT_EQ(db[0].status.slot[1], 'A');  // the rest of the slot stays as it was
     EXPECT_EQ(db[0].info_date.Str(), "3012");

@@ -145,6 +145,12 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
                   .batteries = 12, .possible_armies = 60, .possible_batteries = 30,
                   .armies_line_value = 12, .points = 45, .efficiency = 87, .status = "Homeworld"}),
           Planet({.name = P("Bare"), .present = 1, .status = "bare"})}},
+        {"the later version's maximum armies and batteries, same columns",
+         {Line({{1, "Maximum Armies    :"}, {21, "  100"}, {42, "Armies per Turn     :"}, {64, " 20"}}),
+          Line({{1, "Maximum Batteries :"}, {21, " 50"}, {42, "Available Points    :"}, {64, " 64"}}),
+          "Status: later"},
+         {Planet({.possible_armies = 100, .possible_batteries = 50, .armies_line_value = 20, .points = 64,
+                  .status = "later"})}},
         {"a report without a status line writes nothing",
          {NameLine("Lost", "  1"), LocationLine("(3,4)", "  2")},
          {}},
@@ -205,18 +211,31 @@ struct HeaderCase {
     const char* name;
     std::vector<std::string> lines;  // after the empire list and the profile
     std::size_t records;
+    bool listing_read;  // the capture counts as listing all of the player's planets
 };
 
-// The first report is read only after the listing header; a "Planet Name"
-// line before it starts nothing.
-TEST_F(PlanetReports, FirstReportOnlyAfterTheListingHeader) {
+// A report is read wherever it stands; only the listing, whose first
+// report follows its header, counts as the list of all the player's
+// planets. The later version's short planet table under the same header is
+// not the listing.
+TEST_F(PlanetReports, SingleReportsAndTheListing) {
     const std::vector<std::string> report = {NameLine("Early", "  7"), "Status: early"};
     const std::string listing = "Listing planets by current production:";
+    const std::string table_header =
+        "Planet's Name         Location  Produx(Current/Max)  Stored Pts   Armies   GBs";
+    const std::string table_row = "Calder Prime          (30,22)       184/200     72   48   20";
     const HeaderCase cases[] = {
-        {"a report before the listing header is ignored", report, 0},
-        {"a report before the listing header, then the header and a report",
-         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"}, 1},
-        {"a report after the listing header", {listing, report[0], report[1]}, 1},
+        {"a single report without the listing", report, 1, false},
+        {"a single report, then the listing with a report",
+         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"}, 2, true},
+        {"the listing with a report", {listing, "", report[0], report[1]}, 1, true},
+        {"the short table is not the listing",
+         {listing, "", table_header, table_row, "", report[0], report[1]}, 1, false},
+        {"the short table right under the header, then the listing",
+         {listing, table_header, table_row, listing, report[0], report[1]}, 1, true},
+        {"the short table: its reader reads no further than its header",
+         {listing, table_header, "Status: not a report"}, 0, false},
+        {"the listing header without a report", {listing, "", "chatter"}, 0, false},
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,8 +249,26 @@ TEST_F(PlanetReports, FirstReportOnlyAfterTheListingHeader) {
         ASSERT_EQ(s.state.new_planets.Close(), ec::IoError::kNone);
         EXPECT_EQ(FileBytes("Planets.Dat").size(), c.records * ec::PlanetRecord::kSize);
         EXPECT_EQ(s.state.planets_started, c.records > 0);
+        EXPECT_EQ(s.state.listing_read, c.listing_read);
         EXPECT_EQ(LinesStartingWith(s, "Working on").size(), c.records);
     }
+}
+
+// The listing and single reports need neither the empire list nor the
+// profile before them.
+TEST_F(PlanetReports, ReportsWithoutTheEmpireListAndProfile) {
+    Session s;
+    s.Capture({"Listing planets by current production:", NameLine("One", "  1"), "Status: a", "chatter",
+               NameLine("Two", "  2"), "Status: b"});
+    ASSERT_EQ(s.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
+    ScanCapture(s.state);
+    ASSERT_EQ(s.state.new_planets.Close(), ec::IoError::kNone);
+    EXPECT_EQ(FileBytes("Planets.Dat"),
+              Bytes(std::vector<ec::PlanetRecord>{Planet({.name = P("One"), .present = 1, .status = "a"}),
+                                                  Planet({.name = P("Two"), .present = 2, .status = "b"})}));
+    EXPECT_TRUE(s.state.listing_read);
+    EXPECT_FALSE(s.state.empires_done);
+    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
 }
 
 struct StopCase {

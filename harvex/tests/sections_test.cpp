@@ -43,6 +43,21 @@ struct EmpireCase {
     std::vector<ec::EmpireRecord> expected;
 };
 
+// Scans each case's capture and compares Imperi.Dat byte for byte.
+template <std::size_t N>
+void CheckEmpireCases(const EmpireCase (&cases)[N]) {
+    for (const auto& tc : cases) {
+        Session s;
+        s.Capture(tc.capture);
+        ScanCapture(s.state);
+        EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(tc.expected)) << tc.name;
+        EXPECT_TRUE(s.state.empires_done) << tc.name;
+        EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Searching enemy Empires data .....",
+                                                      "Searching profile data ....."}))
+            << tc.name;
+    }
+}
+
 TEST_F(Sections, EmpireListRecordsInTableOrder) {
     std::vector<std::string> twelve = {kHeader, kRule};
     std::vector<ec::EmpireRecord> twelve_records;
@@ -78,16 +93,58 @@ TEST_F(Sections, EmpireListRecordsInTableOrder) {
          {Empire(Pad("Wide", 24), "EF", "  1", "     9", "Neutral")}},
         {"an empty table", {kHeader, kRule, kRule}, {}},
     };
-    for (const auto& tc : cases) {
-        Session s;
-        s.Capture(tc.capture);
-        ScanCapture(s.state);
-        EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(tc.expected)) << tc.name;
-        EXPECT_TRUE(s.state.empires_done) << tc.name;
-        EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Searching enemy Empires data .....",
-                                                      "Searching profile data ....."}))
-            << tc.name;
-    }
+    CheckEmpireCases(cases);
+}
+
+// The later layout: last year's figures in parentheses after the current
+// ones, "(" in column 38.
+std::string LaterEmpireLine(const std::string& name, const std::string& id, const std::string& planets,
+                            const std::string& production, const std::string& status) {
+    return Line({{1, name}, {25, id}, {33, planets}, {38, "(  9)"}, {51, production}, {59, "(  498)"},
+                 {73, status}});
+}
+
+// Each empire's record stands at its ID: the viewer and the planet records
+// number the empires by their positions in Imperi.Dat.
+TEST_F(Sections, EmpireRecordsStandAtTheirIds) {
+    const ec::EmpireRecord none;
+    auto rec = [](const std::string& name, const std::string& id) {
+        return Empire(Pad(name, 24), id, "  1", "    10", "ENEMY");
+    };
+    auto line = [](const std::string& name, const std::string& id) {
+        return EmpireLine(name, id, "  1", "    10", "ENEMY");
+    };
+    const EmpireCase cases[] = {
+        {"the later layout",
+         {"Empire Name             ID     Planets Owned     Current Production     Status", kRule,
+          LaterEmpireLine("Vantor Reach", " 1", " 23", "   724", "  *"),
+          LaterEmpireLine("Hollow Crown", " 2", " 11", "   536", "ENEMY"), kRule},
+         {Empire(Pad("Vantor Reach", 24), " 1", " 23", "   724", "  *"),
+          Empire(Pad("Hollow Crown", 24), " 2", " 11", "   536", "ENEMY")}},
+        {"a skipped ID leaves empty records",
+         {kHeader, kRule, line("One", " 1"), line("Two", " 2"), line("Six", " 6"), kRule},
+         {rec("One", " 1"), rec("Two", " 2"), none, none, none, rec("Six", " 6")}},
+        {"a list that starts at ID 3", {kHeader, kRule, line("Three", " 3"), kRule},
+         {none, none, rec("Three", " 3")}},
+        {"IDs out of order", {kHeader, kRule, line("Two", " 2"), line("One", " 1"), kRule},
+         {rec("One", " 1"), rec("Two", " 2")}},
+        {"a blank line takes the next position; the next ID puts the list right",
+         {kHeader, kRule, line("One", " 1"), "", line("Four", " 4"), kRule},
+         {rec("One", " 1"), Empire("", "", "", "", ""), none, rec("Four", " 4")}},
+        {"an ID beyond 25 or of letters takes the next position",
+         {kHeader, kRule, line("One", " 1"), line("Big", "26"), line("Zero", " 0"), line("Abc", "AB"), kRule},
+         {rec("One", " 1"), rec("Big", "26"), rec("Zero", " 0"), rec("Abc", "AB")}},
+        {"a page prompt takes no position",
+         {kHeader, kRule, line("One", " 1"), "More? [Y]es, <N>o, <NS> (non-stop) -> Y", line("Next", "  "), kRule},
+         {rec("One", " 1"), rec("Next", "  ")}},
+        {"later lines with a skipped ID",
+         {"Empire Name             ID     Planets Owned", kRule,
+          LaterEmpireLine("Sable Drift", " 3", "  7", "   433", "Neutral"),
+          LaterEmpireLine("Orim Basin", " 6", "  1", "   100", "Neutral"), kRule},
+         {none, none, Empire(Pad("Sable Drift", 24), " 3", "  7", "   433", "Neutral"), none, none,
+          Empire(Pad("Orim Basin", 24), " 6", "  1", "   100", "Neutral")}},
+    };
+    CheckEmpireCases(cases);
 }
 
 TEST_F(Sections, EmpireListWithoutRuleLineTouchesNothing) {
@@ -105,7 +162,7 @@ TEST_F(Sections, EmpireListWithoutRuleLineTouchesNothing) {
 TEST_F(Sections, EmpireListWithoutClosingRuleSwallowsTheRest) {
     Session s;
     s.Capture({kHeader, kRule, EmpireLine("A", "AA", "1", "1", "ENEMY"), "      Empire Name: Mine",
-               "", "Number of Planets        12", kRule});
+               "", "Number of Planets", kRule});
     ScanCapture(s.state);
     // Every line up to the rule is an empire; the profile is never seen.
     EXPECT_EQ(FileBytes("Imperi.Dat").size(), 4 * ec::EmpireRecord::kSize);
@@ -230,23 +287,50 @@ TEST_F(Sections, ProfileLineRules) {
     }
 }
 
-TEST_F(Sections, ProfileBeforeEmpireListIsTakenForTheListHeader) {
-    Session s;
-    s.Capture({"      Empire Name: Mine", kRule, "Number of Planets        12", kRule});
-    ScanCapture(s.state);
-    // The profile header starts the empire list: its lines become empires.
-    EXPECT_TRUE(s.state.empires_done);
-    EXPECT_FALSE(s.state.profile_done);
-    EXPECT_EQ(FileBytes("Imperi.Dat").size(), ec::EmpireRecord::kSize);
-}
-
-TEST_F(Sections, PlanetListBeforeTheEmpireListIsIgnored) {
-    Session s;
-    s.Capture({"Listing planets by current production:", "Planet Name       : X", "trailer"});
-    ScanCapture(s.state);
-    EXPECT_FALSE(s.state.planets_started);
-    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
-    EXPECT_TRUE(s.state.capture.AtEnd());
+// The profile's header ("Empire Name:") never starts the empire list: the
+// profile is read wherever it stands, and a list after it too.
+TEST_F(Sections, ProfileBeforeTheEmpireListIsReadAndTheListAfterIt) {
+    const std::string profile_header = "      Empire Name: Mine";
+    const std::string count = Labelled("Number of Planets", 26, " 12", 71, "1st");
+    const std::string tax = Labelled("Potential Production", 26, "   690", 71, "50.0%");
+    ec::ProfileRecord profile;
+    profile.empire_name.Set("Mine");
+    profile.planet_count.Set(" 12");
+    profile.planet_rank.Set("1s");
+    profile.potential_production.Set("   690");
+    profile.tax_rate.Set("50.");
+    const std::string empire = EmpireLine("Mine", " 1", "  5", "   100", "  *");
+    struct Case {
+        const char* name;
+        std::vector<std::string> capture;
+        bool list_read;
+        std::string empire_name = "Mine";
+    };
+    const Case cases[] = {
+        {"the profile alone", {profile_header, kRule, count, tax, kRule}, false},
+        {"the profile, then the list",
+         {profile_header, kRule, count, tax, kRule, kHeader, kRule, empire, kRule}, true},
+        {"a line with \"Empire Name:\" and the list's columns is still the profile",
+         {"      Empire Name: Mine       ID     Planets", kRule, count, tax, kRule}, false,
+         "Mine       ID     Pl"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove("Imperi.Dat");
+        Session s;
+        s.Capture(c.capture);
+        ScanCapture(s.state);
+        EXPECT_TRUE(s.state.profile_done) << c.name;
+        ec::ProfileRecord expected = profile;
+        expected.empire_name.Set(c.empire_name);
+        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{expected})) << c.name;
+        EXPECT_EQ(s.state.empires_done, c.list_read) << c.name;
+        EXPECT_EQ(std::filesystem::exists("Imperi.Dat"), c.list_read) << c.name;
+        if (c.list_read) {
+            EXPECT_EQ(FileBytes("Imperi.Dat"),
+                      Bytes(std::vector<ec::EmpireRecord>{Empire(Pad("Mine", 24), " 1", "  5", "   100", "  *")}))
+                << c.name;
+        }
+    }
 }
 
 }  // namespace

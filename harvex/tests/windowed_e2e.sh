@@ -27,7 +27,7 @@ new_case "windowed run"
 } >lines.txt
 mapfile -t lines <lines.txt
 capture session.cap "${lines[@]}"
-capture bad.cap "      Empire Name: Zed League" "no rule here"
+capture bad.cap "Empire Name              ID     Planets" "no rule here"
 planet_record 3 3 1 0 "Old Colony" "Prod" >Planets.dat
 
 tmux_start 80 25 "$PWD" || die "pane is not 80 x 25"

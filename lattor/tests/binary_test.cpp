@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "lattor/tests/support.h"
 
 namespace lattor {
@@ -85,14 +86,20 @@ TEST(LattorBinaryTest, LineFeedOnlyMapGivesTheGridOfItsCrLfOriginal) {
 }
 
 TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
-    TempDir dir;
-    const Result r = RunBinary(SamplePath("galaxy45.cap"));
-    ASSERT_EQ(r.exit_code, 0);
-    const auto bytes = ReadBytes("Planets.pos");
-    EXPECT_EQ(bytes.size(), 2025u);
-    Cells cells;
-    ASSERT_TRUE(GridCells(bytes, cells));
-    EXPECT_EQ(cells, SamplePositions(45));
+    // The earlier frame and the later version's frame (number lines above
+    // and below every strip, which must not be taken for rows).
+    for (const std::string sample : {"galaxy45", "galaxy45_v150"}) {
+        SCOPED_TRACE(sample);
+        TempDir dir;
+        const Result r = RunBinary(SamplePath(sample + ".cap"));
+        ASSERT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out, kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n");
+        const auto bytes = ReadBytes("Planets.pos");
+        EXPECT_EQ(bytes.size(), 2025u);
+        Cells cells;
+        ASSERT_TRUE(GridCells(bytes, cells));
+        EXPECT_EQ(cells, SamplePositions(sample + ".positions"));
+    }
 }
 
 TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {
@@ -101,15 +108,44 @@ TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
-TEST(LattorBinaryTest, FileErrorStopsWithRuntimeErrorAndKeepsTheOldGrid) {
-    TempDir dir;
+// Files that cannot be read or written: a run-time error report with the
+// DOS code as exit code, the previous grid kept and no temporary file left.
+TEST(LattorBinaryTest, FileFaultsStopWithRuntimeErrorAndLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        void (*prepare)();
+        const char* args;  // "SAMPLE" stands for the 45 x 45 sample capture
+        int exit_code;
+        std::string last_line;
+    };
+    const std::vector<Case> cases = {
+        {"the grid's temporary name is taken by a folder",
+         [] { std::filesystem::create_directory(ec::TempNameFor("Planets.pos")); }, "SAMPLE", 5,
+         "Runtime error 5 at create Planets.pos."},
+        {"the grid file is a folder", [] { std::filesystem::create_directory("PLANETS.POS"); },
+         "SAMPLE", 5, "Runtime error 5 at rename Planets.pos."},
+        {"the capture is a folder", [] { std::filesystem::create_directory("map.cap"); },
+         "map.cap", 5, "Runtime error 5 at open map.cap."},
+    };
     const std::vector<uint8_t> previous(2025, 1);
-    WriteBytes("Planets.pos", previous);
-    std::filesystem::create_directory("Planets.new");  // the grid cannot be written there
-    const Result r = RunBinary(SamplePath("galaxy45.cap"));
-    EXPECT_NE(r.exit_code, 0);
-    EXPECT_NE(r.out.find("Runtime error "), std::string::npos) << r.out;
-    EXPECT_EQ(ReadBytes("Planets.pos"), previous);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.prepare();
+        const bool grid_is_folder = std::filesystem::is_directory("PLANETS.POS");
+        if (!grid_is_folder) WriteBytes("Planets.pos", previous);
+        const std::string args =
+            std::string(c.args) == "SAMPLE" ? SamplePath("galaxy45.cap") : c.args;
+        const Result r = RunBinary(args);
+        EXPECT_EQ(r.exit_code, c.exit_code);
+        const std::string out = r.out.substr(0, r.out.size() - 1);
+        EXPECT_EQ(out.substr(out.find_last_of('\n') + 1), c.last_line) << r.out;
+        if (!grid_is_folder) {
+            EXPECT_EQ(ReadBytes("Planets.pos"), previous);
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(ec::TempNameFor("Planets.pos")));
+        EXPECT_FALSE(std::filesystem::is_regular_file(ec::TempNameFor("PLANETS.POS")));
+    }
 }
 
 // Thousands of lines of random bytes (NUL, 255, Ctrl-Z excluded so the

@@ -243,5 +243,116 @@ TEST(GalaxyMapTest, OnlyFirst255CharactersCount) {
     EXPECT_EQ(SetCells(r.state.grid), (std::set<std::pair<int, int>>{{1, 18}}));
 }
 
+// ---- the later version's frame ----
+
+const std::string kLaterHeader(kLaterMapHeaderLine);
+
+// A later-frame row line: label right-aligned in columns 1-2, a blank, the
+// bar in column 4, 18 cells with the mark in column 4k+2 of cell k, a bar
+// and the label again.
+std::string LaterRow(int label, std::set<int> cells, int width = 18) {
+    std::string s = (label < 10 ? " " : "") + std::to_string(label) + " |";
+    for (int c = 1; c <= width; ++c) s += cells.count(c) ? " *  " : "    ";
+    s.back() = '|';
+    return s + (label < 10 ? "  " : " ") + std::to_string(label);
+}
+
+// The number line above and below a strip: each column number ends under
+// the centre of its cell.
+std::string NumberLine(int first, int width = 18) {
+    std::string s = "  ";
+    for (int x = first; x < first + width; ++x) {
+        const std::string n = std::to_string(x);
+        s += std::string(4 - n.size(), ' ') + n;
+    }
+    return s + "  ";
+}
+
+const std::string kLaterSeparator = [] {
+    std::string s = "  -|";
+    for (int i = 0; i < 18; ++i) s += "- -|";
+    return s + "-";
+}();
+
+TEST(GalaxyMapTest, LaterHeaderIs77CharactersAndStartsTheMap) {
+    EXPECT_EQ(kLaterMapHeaderLine.size(), 77u);
+    EXPECT_EQ(kLaterMapHeaderLine.substr(0, 8), "  -|---|");
+    EXPECT_EQ(kLaterMapHeaderLine.substr(72), "---|-");
+    const FedRun later = Feed({NumberLine(1), kLaterHeader, LaterRow(18, {1, 18})});
+    EXPECT_TRUE(later.state.strict_rows);
+    EXPECT_EQ(later.state.map_size, 18);
+    EXPECT_EQ((std::vector<PlanetMark>{{1, 18}, {18, 18}}), later.planets);
+    const FedRun earlier = Feed({kHeader, Row(18, {})});
+    EXPECT_FALSE(earlier.state.strict_rows);
+    // Not the later header: a blank more or less, a trailing blank.
+    for (const std::string& near : {kLaterHeader.substr(1), " " + kLaterHeader, kLaterHeader + " "}) {
+        EXPECT_FALSE(Feed({near, LaterRow(18, {})}).state.header_found) << near;
+    }
+}
+
+struct StrictRowCase {
+    const char* name;
+    std::string line;
+    bool is_row_27;
+};
+
+TEST(GalaxyMapTest, LaterFrameRowTest) {
+    MapScanState st;
+    st.strict_rows = true;
+    const std::vector<StrictRowCase> cases = {
+        {"row line", LaterRow(27, {3}), true},
+        {"label and bar only", "27 |", true},
+        {"label left-padded", "27 |   *", true},
+        {"number line holding 27", NumberLine(19), false},
+        {"separator line", kLaterSeparator, false},
+        {"label but no bar in column 4", "27  |", false},
+        {"bar in column 3 (earlier row form)", Row(27, {}), false},
+        {"label elsewhere", "x27 |", false},
+        {"other row", LaterRow(26, {}), false},
+        {"empty", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsRowLine(st, c.line, 27), c.is_row_27) << c.name;
+    }
+    EXPECT_TRUE(IsRowLine(st, LaterRow(1, {}), 1));
+    EXPECT_FALSE(IsRowLine(st, NumberLine(1), 1));
+    st.strict_rows = false;
+    EXPECT_TRUE(IsRowLine(st, NumberLine(19), 27));  // the earlier substring test
+}
+
+TEST(GalaxyMapTest, LaterFrameMarksGiveTheSameColumns) {
+    // The mark of cell k stands in column 4k+2, one further right than in
+    // the earlier frame, and falls into the same cell.
+    for (int k = 1; k <= 18; ++k) EXPECT_EQ(ColumnOfMark(19, 4 * k + 2), 18 + k) << k;
+}
+
+// A whole 45 x 45 map in the later frame: number lines above and below each
+// strip, separator lines between the rows. Under the substring test the
+// number line above the third strip ("37 ... 45") would be taken as row 45.
+TEST(GalaxyMapTest, LaterFrameNumberLinesAreNoRows) {
+    std::set<std::pair<int, int>> planets;
+    std::vector<std::string> lines = {"Galaxy map", ""};
+    for (int first : {1, 19, 37}) {
+        const int width = first == 37 ? 9 : 18;
+        lines.push_back(NumberLine(first, width));
+        lines.push_back(first == 1 ? kLaterHeader : kLaterSeparator);
+        for (int y = 45; y >= 1; --y) {
+            std::set<int> cells;
+            const int k = 1 + (y * 7 + first) % width;
+            cells.insert(k);
+            planets.insert({first + k - 1, y});
+            lines.push_back(LaterRow(y, cells, width));
+            if (y > 1) lines.push_back(kLaterSeparator);
+        }
+        lines.push_back(kLaterHeader);
+        lines.push_back(NumberLine(first, width));
+    }
+    lines.push_back("45 turns to go");
+    FedRun r = Feed(lines);
+    EXPECT_EQ(r.step, ScanStep::kFinish);
+    EXPECT_EQ(SetCells(r.state.grid), planets);
+    EXPECT_EQ(r.lines_used, lines.size() - 3);  // ends after row 1 of the third strip
+}
+
 }  // namespace
 }  // namespace lattor

@@ -10,6 +10,7 @@
 
 #include "conkit/headless.h"
 #include "conkit/helpers.h"
+#include "common/durable_file.h"
 #include "lattor/program.h"
 #include "lattor/tests/support.h"
 
@@ -48,7 +49,7 @@ TEST(LattorProgramTest, SampleCapturesGiveExactlyTheirPlanets) {
             "Map " + std::to_string(size) + "x" + std::to_string(size) + " Detected";
         EXPECT_EQ(con.headless().TranscriptLines(),
                   Lines({"Searching start of file", size_line, "", "Ok."}));
-        EXPECT_FALSE(std::filesystem::exists(kPositionTempName));
+        EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor(kPositionFileName)));
     }
 }
 
@@ -131,7 +132,7 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
         } else {
             EXPECT_EQ(ReadBytes("Planets.pos"), previous);
         }
-        EXPECT_FALSE(std::filesystem::exists(kPositionTempName));
+        EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor(kPositionFileName)));
     }
 }
 

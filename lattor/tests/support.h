@@ -27,9 +27,9 @@ inline std::string SamplePath(const std::string& file) {
     return std::string(LATTOR_SAMPLES_DIR) + "/" + file;
 }
 
-// The planet cells listed in samples/galaxyNN.positions ("X Y" per line).
-inline Cells SamplePositions(int size) {
-    std::ifstream in(SamplePath("galaxy" + std::to_string(size) + ".positions"));
+// The planet cells listed in a positions file of samples/ ("X Y" per line).
+inline Cells SamplePositions(const std::string& file) {
+    std::ifstream in(SamplePath(file));
     Cells cells;
     std::string line;
     while (std::getline(in, line)) {
@@ -39,6 +39,11 @@ inline Cells SamplePositions(int size) {
         if (fields >> x >> y) cells.insert({x, y});
     }
     return cells;
+}
+
+// The planet cells of samples/galaxyNN.positions.
+inline Cells SamplePositions(int size) {
+    return SamplePositions("galaxy" + std::to_string(size) + ".positions");
 }
 
 // The set cells of a grid file's bytes (cell [X, Y] is byte (X-1)*45+(Y-1));

@@ -41,6 +41,8 @@ bool PopupStack::Open(Graph& graph, int x1, int y1, int x2, int y2, int line_sty
     slot.x = static_cast<int16_t>(saved_x);
     slot.y = static_cast<int16_t>(saved_y);
     slot.image = std::move(image);
+    slot.image_x = static_cast<int16_t>(x1);
+    slot.image_y = static_cast<int16_t>(y1);
     slot.color = saved_color;
     slot.image_size = size;
     in_use_ += size;
@@ -56,7 +58,8 @@ void PopupStack::Close(Graph& graph) {
     if (depth_ <= 1) return;
     --depth_;
     PopupSlot& slot = slots_[depth_];
-    graph.PutImage(0, 0, slot.image, kCopyPut);
+    graph.SetViewPort(0, 0, graph.GetMaxX(), graph.GetMaxY(), true);
+    graph.PutImage(slot.image_x, slot.image_y, slot.image, kCopyPut);
     graph.SetViewPort(slot.view.x1, slot.view.y1, slot.view.x2, slot.view.y2, true);
     graph.MoveTo(slot.x, slot.y);
     graph.SetColor(slot.color);

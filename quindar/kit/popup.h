@@ -1,7 +1,8 @@
 // Popup panels: a framed box over the screen that saves the pixels it covers
 // and becomes the current viewport; closing it puts the pixels, viewport,
 // current position and colour back. Panels nest up to ten deep and close in
-// reverse order.
+// reverse order. Closing puts the pixels back at the panel's own place on
+// the screen, whatever viewport the caller left current inside the panel.
 #pragma once
 
 #include <array>
@@ -18,6 +19,8 @@ struct PopupSlot {
     int16_t x = 0;      // the current position before the panel opened
     int16_t y = 0;
     std::vector<uint8_t> image;  // the pixels under the panel
+    int16_t image_x = 0;         // the panel's top left corner on the screen
+    int16_t image_y = 0;
     int color = 0;               // the drawing colour before the panel opened
     uint32_t image_size = 0;
 };
@@ -44,8 +47,7 @@ public:
     // and position as they were).
     bool Open(Graph& graph, int x1, int y1, int x2, int y2, int line_style, int frame_color,
               int fill_pattern, int fill_color);
-    // Closes the last opened panel; nothing when none is open. The panel's
-    // own viewport must be current.
+    // Closes the last opened panel; nothing when none is open.
     void Close(Graph& graph);
 
 private:

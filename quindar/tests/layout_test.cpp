@@ -5,7 +5,8 @@
 
 #include "kit/headless_display.h"
 #include "quindar/layout.h"
-#include "quindar/loops.h"
+#include "quindar/main_menu.h"
+#include "quindar/map_window.h"
 #include "quindar/startup.h"
 
 namespace quindar {
@@ -55,21 +56,6 @@ TEST(ButtonHits, MapWindowVectorsOnlyWithShips) {
         if (c.hit) {
             EXPECT_EQ(hit, c.button);
         }
-    }
-}
-
-TEST(CursorCell, PointerToCell) {
-    struct Case {
-        int x, y;
-        Cell cell;
-    };
-    const Case cases[] = {
-        {92, 452, {1, 1}},  {631, 3, {45, 45}}, {632, 200, {0, 0}}, {91, 200, {0, 0}},
-        {200, 453, {0, 0}}, {200, 2, {0, 0}},   {103, 443, {1, 1}}, {104, 442, {2, 2}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
-        EXPECT_EQ(CellUnderPointer(c.x, c.y), c.cell);
     }
 }
 

@@ -39,11 +39,13 @@ PixelSet Around(const kit::Frame& f, int x, int y, int colour) {
     return PixelsOfColour(f, CentreX(x) - 10, CentreY(y) - 9, CentreX(x) + 10, CentreY(y) + 9, colour);
 }
 
-TEST(SampleData, ConvertedSessionsOnTheMap) {
+// Converts the map and the sessions (in order) of samples/ and checks the
+// viewer's screens on the result.
+void CheckConvertedSamples(const std::string& map, const std::vector<std::string>& sessions) {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
-    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap </dev/null >/dev/null").c_str()), 0);
-    for (const char* session : {"session1.cap", "session2.cap"}) {
+    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/" + map + " </dev/null >/dev/null").c_str()), 0);
+    for (const std::string& session : sessions) {
         ASSERT_EQ(std::system((std::string(QUINDAR_HARVEX) + " " + root + "/samples/" + session + " </dev/null >/dev/null").c_str()), 0);
     }
     std::vector<ec::PositionGrid> grid;
@@ -136,6 +138,13 @@ TEST(SampleData, ConvertedSessionsOnTheMap) {
     EXPECT_TRUE(SamePixels(TextPixels(kInfoText, 40, 10, name), PixelsOfColour(info, 1, 300, 80, 313, 14)));
     const PixelSet yours = TextPixels(kInfoText, 40, 20, "Yours");
     for (const auto& px : yours) EXPECT_EQ(int(info.At(px.first, px.second)), 15);
+}
+
+TEST(SampleData, ConvertedSessionsOnTheMap) { CheckConvertedSamples("galaxy45.cap", {"session1.cap", "session2.cap"}); }
+
+// The captures of the game's later version (1.50).
+TEST(SampleData, ConvertedLaterVersionSessionsOnTheMap) {
+    CheckConvertedSamples("galaxy45_v150.cap", {"session1_v150.cap", "session2_v150.cap"});
 }
 
 }  // namespace

@@ -227,6 +227,11 @@ TEST_F(Loading, ThreePlanetsTwoFleetsOneStarbase) {
     EXPECT_EQ(v.ships[1], (ShipEntry{kKindFleet, 5, 6, 0}));
     EXPECT_EQ(v.ships[2], (ShipEntry{kKindFleet, 9, 10, 1}));
     EXPECT_EQ(v.ships[3], (ShipEntry{kKindStarbase, 11, 12, 0}));
+    // The records are kept beside their entries, read once.
+    EXPECT_EQ(v.fleet_records[1].x, 5);
+    EXPECT_EQ(v.fleet_records[2].y, 10);
+    EXPECT_EQ(v.starbase_records[3].x, 11);
+    EXPECT_EQ(v.starbase_records[3].y, 12);
     for (int i = 4; i <= kShipEntries; ++i) {
         ASSERT_EQ(v.ships[i], (ShipEntry{kKindFleet, 0, 0, 0})) << i;
     }
@@ -238,8 +243,9 @@ TEST_F(Loading, ThreePlanetsTwoFleetsOneStarbase) {
     // The files stay open for reading records again by number.
     EXPECT_TRUE(v.files.planets.IsOpen());
     ASSERT_EQ(v.files.planets.Seek(v.planets[3].record_number - 1), ec::IoError::kNone);
-    ASSERT_EQ(v.files.planets.Read(v.planet), ec::IoError::kNone);
-    EXPECT_EQ(v.planet.owner, 3);
+    ec::PlanetRecord planet;
+    ASSERT_EQ(v.files.planets.Read(planet), ec::IoError::kNone);
+    EXPECT_EQ(planet.owner, 3);
     EXPECT_EQ(ShutDownText(v), "Quindar 1.0\nEnded.....\n");
     EXPECT_FALSE(v.files.planets.IsOpen());
 }

@@ -97,6 +97,30 @@ TEST(Popup, OverlappingNestedPanelsRestoreBothAreas) {
     s.ExpectStateAsBefore();
 }
 
+// A caller that moved the viewport inside the panel (to a part of it, or to
+// the whole screen) still gets the pixels back at the panel's own place.
+TEST(Popup, CloseRestoresAtThePanelsPlaceWhateverViewportIsCurrent) {
+    struct Case {
+        const char* name;
+        ViewPortType view;
+    };
+    const Case cases[] = {
+        {"panel's own viewport", {100, 80, 300, 200, true}},
+        {"a part of the panel", {150, 120, 250, 180, true}},
+        {"the whole screen", {0, 0, 639, 479, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopupScreen s;
+        const Frame before = s.graph.frame();
+        ASSERT_TRUE(s.popups.Open(s.graph, 100, 80, 300, 200, kSolidLn, 14, kSolidFill, 1));
+        s.graph.SetViewPort(c.view.x1, c.view.y1, c.view.x2, c.view.y2, true);
+        s.popups.Close(s.graph);
+        EXPECT_TRUE(s.graph.frame() == before);
+        s.ExpectStateAsBefore();
+    }
+}
+
 TEST(Popup, CloseWithNoPanelOpenDoesNothing) {
     PopupScreen s;
     const Frame before = s.graph.frame();

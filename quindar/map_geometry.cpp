@@ -1,6 +1,6 @@
-#include "kit/transforms.h"
+#include "quindar/map_geometry.h"
 
-namespace kit {
+namespace quindar {
 namespace {
 
 // The cell k (from 1) of a band of cells `size` pixels wide starting at
@@ -23,14 +23,19 @@ uint8_t MapRowFromY(int16_t y) { return CellFromBottom(static_cast<uint16_t>(y),
 uint8_t ZoomColumnFromX(int16_t x) { return CellFrom(static_cast<uint16_t>(x), 155, 447, 42); }
 uint8_t ZoomRowFromY(int16_t y) { return CellFromBottom(static_cast<uint16_t>(y), 53, 366, 45); }
 
-int16_t ColumnToX(uint8_t column) { return static_cast<int16_t>(12 * column + 6); }
-int16_t RowToY(uint8_t row) { return static_cast<int16_t>(457 - 10 * row); }
-
-int16_t ZoomColumnToX(uint8_t column, uint8_t centre_column) {
-    return static_cast<int16_t>(42 * column - 42 * centre_column + 146);
-}
-int16_t ZoomRowToY(uint8_t row, uint8_t centre_row) {
-    return static_cast<int16_t>(45 * centre_row - 45 * row + 158);
+Cell CellUnderPointer(int x, int y) {
+    const uint8_t column = MapColumnFromX(static_cast<int16_t>(x));
+    const uint8_t row = MapRowFromY(static_cast<int16_t>(y));
+    if (column == 0 || row == 0) return {0, 0};
+    return {column, row};
 }
 
-}  // namespace kit
+Cell ZoomCellUnderPointer(int x, int y, Cell centre) {
+    const uint8_t column = ZoomColumnFromX(static_cast<int16_t>(x));
+    const uint8_t row = ZoomRowFromY(static_cast<int16_t>(y));
+    if (column == 0 || row == 0) return {0, 0};
+    // Window column / row k (1 to 7) lies k - 4 cells from the centre.
+    return {static_cast<uint8_t>(column + centre.x - 4), static_cast<uint8_t>(row + centre.y - 4)};
+}
+
+}  // namespace quindar

@@ -1,0 +1,143 @@
+// The sample sessions of the game's later version (samples/session1_v150.cap,
+// then session2_v150.cap) run in order through the real harvex binary in a
+// fresh directory. The tables are what the captures were written to hold,
+// read off their text (samples/make_later_captures.py).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harvex_test_support.h"
+#include "sample_checks.h"
+
+namespace harvex {
+namespace {
+
+using namespace testing;
+
+// Session 1: the listing's five planets; Westmoor's later single report
+// (new armies, fewer points) replaces its listed record.
+const std::vector<PlanetRow> kPlanets1 = {
+    // x   y own own name                     pres pot arm bat pa  pb alv pts eff status
+    {30, 22, 1, 0, Pad("Calder Prime", 20), 180, 200, 45, 20, 100, 50, 20, 64, 95, "Homeworld"},
+    {28, 19, 1, 0, Pad("Westmoor", 20),     120, 150, 26, 8, 75, 37, 15, 12, 88, "Industrial center"},
+    {33, 25, 1, 0, Pad("Ilvane", 20),       96, 120, 10, 0, 60, 30, 12, 12, 76, "Developing"},
+    {26, 24, 1, 0, Pad("Dunmarrow", 20),    52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
+    {35, 20, 1, 0, Pad("Sorrel Gap", 20),   30, 110, 3, 0, 55, 27, 11, 2, 31, "Recently colonized"},
+};
+
+// Session 2 holds no planet listing, only single reports: the reported
+// planets are replaced, Tevra appended, and Dunmarrow, which it does not
+// report, stays exactly as it was (not lost).
+const std::vector<PlanetRow> kPlanets2 = {
+    {30, 22, 1, 0, Pad("Calder Prime", 20), 184, 200, 48, 20, 100, 50, 20, 72, 96, "Homeworld"},
+    {28, 19, 1, 0, Pad("Westmoor", 20),     126, 150, 26, 10, 75, 37, 15, 33, 89, "Industrial center"},
+    {33, 25, 1, 0, Pad("Ilvane", 20),       99, 120, 12, 2, 60, 30, 12, 15, 78, "Developing"},
+    {26, 24, 1, 0, Pad("Dunmarrow", 20),    52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
+    {35, 20, 1, 0, Pad("Sorrel Gap", 20),   38, 110, 3, 1, 55, 27, 11, 4, 40, "Growing"},
+    {31, 28, 1, 0, Pad("Tevra", 20),        4, 80, 1, 0, 40, 20, 8, 1, 5, "Recently colonized"},
+};
+
+const std::vector<FleetRow> kFleets1 = {
+    // no x  y  sp max roe BB CA DD SC TT AR ET orders               tx  ty time
+    {1, 30, 22, 0, 6, 6, 1, 2, 3, 0, 0, 0, 0, "Guard home system", 30, 22, 0},
+    {2, 28, 21, 3, 6, 5, 0, 0, 2, 0, 2, 10, 0, "Reinforce world", 26, 24, 1},
+    {3, 35, 20, 0, 4, 0, 0, 0, 0, 1, 0, 0, 1, "No standing orders", 0, 0, 0},
+};
+
+const std::vector<FleetRow> kFleets2 = {
+    {1, 30, 22, 0, 6, 6, 1, 2, 3, 0, 0, 0, 0, "Guard home system", 30, 22, 0},
+    {2, 26, 24, 0, 6, 5, 0, 0, 2, 0, 2, 0, 0, "Guard world", 26, 24, 0},
+    {3, 31, 28, 0, 4, 0, 0, 0, 0, 1, 0, 0, 0, "No standing orders", 0, 0, 0},
+};
+
+// The later table: escort from column 7, the operation from column 58.
+const std::vector<StarbaseRow> kStarbases1 = {
+    {1, "The 1st Fleet  ", 30, 22, 30, 22, "Protect & Enhance"},
+    {2, "None           ", 28, 19, 33, 25, "Protect & Enhance"},
+};
+
+const std::vector<StarbaseRow> kStarbases2 = {
+    {1, "The 1st Fleet  ", 30, 22, 30, 22, "Protect & Enhance"},
+    {2, "The 2nd Fleet  ", 33, 25, 33, 25, "Build Up Defenses"},
+};
+
+// IDs 4 and 7 are not in the list: their positions hold empty records, so
+// every empire stays at its ID.
+const EmpireRow kNoEmpire = {"", "", "", "", ""};
+
+const std::vector<EmpireRow> kEmpires1 = {
+    E("Hollowmere Compact", " 1", " 14", "   612", "ENEMY"),
+    E("Serrin Throne", " 2", "  9", "   405", "Neutral"),
+    E("Calder Expanse", " 3", "  5", "   478", "  *"),
+    kNoEmpire,
+    E("Ostrava Drift", " 5", "  7", "   350", "ENEMY"),
+    E("Quellan Marches", " 6", "  4", "   170", "Neutral"),
+    kNoEmpire,
+    E("Brisk Harbour", " 8", "  1", "   100", "Neutral"),
+};
+
+const std::vector<EmpireRow> kEmpires2 = {
+    E("Hollowmere Compact", " 1", " 16", "   655", "ENEMY"),
+    E("Serrin Throne", " 2", "  9", "   410", "ENEMY"),
+    E("Calder Expanse", " 3", "  5", "   430", "  *"),
+    kNoEmpire,
+    E("Ostrava Drift", " 5", "  8", "   371", "ENEMY"),
+    E("Quellan Marches", " 6", "  3", "   150", "Neutral"),
+    kNoEmpire,
+    E("Brisk Harbour", " 8", "  2", "   120", "Neutral"),
+};
+
+// Ranks such as "3rd" and a tax rate such as "50.0%" as their columns hold
+// them.
+const std::vector<std::string> kProfile1 = {
+    "Calder Expanse", "  5", "3r", "   478", "2n", "   690", "50.", "   212", "    10", "  81.4", "     3",
+    "     5", "     1", "     2", "     0", "     1", "     0", "     3", "     0", "     4", "     2",
+    "     1", "     1", "  2", "  0", "   140", "    66", "OFF"};
+
+const std::vector<std::string> kProfile2 = {
+    "Calder Expanse", "  5", "1s", "   430", "3r", "   690", "45.", "    98", "    10", "  78.9", "     3",
+    "     5", "     1", "     2", "     0", "     1", "     0", "     3", "     0", "     4", "     2",
+    "     1", "     1", "  2", "  0", "   122", "    70", "OFF"};
+
+bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+}
+
+using LaterSessions = SampleRun;
+
+TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
+    ASSERT_EQ(Run("session1_v150.cap", "out1"), 0);
+    const auto out1 = OutputLines("out1");
+    EXPECT_TRUE(Has(out1, "End. (no errors detected)"));
+    EXPECT_FALSE(Has(out1, "Warning : Possible error on file Navi.Dat"));
+    EXPECT_TRUE(Has(out1, "Working on Starbase #2"));
+    EXPECT_EQ(std::count(out1.begin(), out1.end(), "Working on " + Pad("Westmoor", 20) + " ....."), 2);
+    {
+        SCOPED_TRACE("after session1_v150.cap");
+        CheckPlanets(kPlanets1);
+        CheckFleets(kFleets1);
+        CheckStarbases(kStarbases1);
+        CheckEmpires(kEmpires1);
+        CheckProfile(kProfile1);
+    }
+
+    // The short report: the profile before the empire list, both read.
+    ASSERT_EQ(Run("session2_v150.cap", "out2"), 0);
+    const auto out2 = OutputLines("out2");
+    EXPECT_TRUE(Has(out2, "End. (no errors detected)"));
+    EXPECT_FALSE(Has(out2, "Error encountered in capture file."));
+    EXPECT_FALSE(AnyStartsWith(out2, "Lost "));
+    EXPECT_TRUE(Has(out2, "Working on " + Pad("Tevra", 20) + " ....."));
+    {
+        SCOPED_TRACE("after session2_v150.cap");
+        CheckPlanets(kPlanets2);
+        CheckFleets(kFleets2);
+        CheckStarbases(kStarbases2);
+        CheckEmpires(kEmpires2);
+        CheckProfile(kProfile2);
+    }
+}
+
+}  // namespace
+}  // namespace harvex

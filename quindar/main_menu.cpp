@@ -1,0 +1,64 @@
+#include "quindar/main_menu.h"
+
+#include <array>
+
+#include "quindar/about_screen.h"
+#include "quindar/cursor_tracking.h"
+#include "quindar/layout.h"
+#include "quindar/map.h"
+#include "quindar/map_window.h"
+
+namespace quindar {
+namespace {
+
+LoopStep OpenMapWindow(Viewer& v) {
+    RunMapWindow(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenAbout(Viewer& v) {
+    ShowAboutScreen(v);
+    return LoopStep::kStay;
+}
+
+LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
+
+constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
+    {MainButton::kStatus, nullptr},
+    {MainButton::kStands, nullptr},
+    {MainButton::kView, OpenMapWindow},
+    {MainButton::kInfo, OpenAbout},
+    {MainButton::kQuit, Quit},
+}};
+
+}  // namespace
+
+std::span<const ButtonAction<MainButton>> MainMenuActions() { return kActions; }
+
+bool HitMainButton(int x, int y, MainButton& hit) {
+    const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), false, x, y);
+    if (row == nullptr) return false;
+    hit = row->button;
+    return true;
+}
+
+void DrawStartScreen(Viewer& v) {
+    ClearStartScreen(v);
+    v.mouse.Show();
+    DrawGrid(v);
+    DrawGridPlanets(v, false);
+    DrawMainMenuColumn(v);
+}
+
+void RunMainMenu(Viewer& v) {
+    for (;;) {
+        if (v.input.quit_requested()) return;
+        TrackCursor(v);
+        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
+        const kit::PointerPosition p = ReadPointer(v);
+        const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), v.ships_on, p.x, p.y);
+        if (row != nullptr && Run(*row, v) == LoopStep::kLeave) return;
+    }
+}
+
+}  // namespace quindar

@@ -1,0 +1,112 @@
+#include "quindar/map_window.h"
+
+#include <array>
+
+#include "quindar/cursor_tracking.h"
+#include "quindar/layout.h"
+#include "quindar/map.h"
+#include "quindar/vectors.h"
+#include "quindar/who_is.h"
+#include "quindar/zoom_loop.h"
+
+namespace quindar {
+namespace {
+
+LoopStep Exit(Viewer&) { return LoopStep::kLeave; }
+
+// Inverts the ships switch and brings the map and the column up to date.
+LoopStep ToggleShips(Viewer& v) {
+    const bool was_on = v.ships_on;
+    v.ships_on = !was_on;
+    if (was_on) {
+        DrawGrid(v);
+        DrawGridPlanets(v, true);
+        DrawIndexedPlanets(v);
+    } else {
+        DrawFleetsAndStarbases(v);
+        if (v.vectors_on) MapVectors(v, false);
+    }
+    DrawMapMenuColumn(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenZoom(Viewer& v) {
+    RunZoom(v);
+    return LoopStep::kStay;
+}
+
+LoopStep OpenWhoIs(Viewer& v) {
+    RunWhoIsMenu(v);
+    return LoopStep::kStay;
+}
+
+LoopStep ToggleVectors(Viewer& v) {
+    MapVectors(v, true);
+    return LoopStep::kStay;
+}
+
+constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
+    {MapButton::kZoom, OpenZoom},
+    {MapButton::kWhoIs, OpenWhoIs},
+    {MapButton::kExit, Exit},
+    {MapButton::kShips, ToggleShips},
+    {MapButton::kVectors, ToggleVectors, true},
+}};
+
+// [ships switch on][right button]
+constexpr CellHandler kCellActions[2][2] = {
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+};
+
+// A click on the map: the cell's panel when the cursor cell is real.
+void ClickMapCell(Viewer& v, kit::MouseButton button) {
+    if (!v.cursor.Real()) return;
+    if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
+}
+
+}  // namespace
+
+std::span<const ButtonAction<MapButton>> MapWindowActions() { return kActions; }
+
+CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
+    return kCellActions[ships_on ? 1 : 0][button == kit::MouseButton::kRight ? 1 : 0];
+}
+
+bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
+    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
+    if (row == nullptr) return false;
+    hit = row->button;
+    return true;
+}
+
+void RunMapWindow(Viewer& v) {
+    DrawMapMenuColumn(v);
+    DrawGridPlanets(v, true);
+    DrawIndexedPlanets(v);
+    if (v.ships_on) DrawFleetsAndStarbases(v);
+    if (v.ships_on && v.vectors_on) MapVectors(v, false);
+    for (;;) {
+        if (v.input.quit_requested()) break;
+        TrackCursor(v);
+        UpdateCellInfoBox(v);
+        if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
+            const kit::PointerPosition p = ReadPointer(v);
+            const ButtonAction<MapButton>* row =
+                HitButton(MapWindowActions(), v.ships_on, p.x, p.y);
+            if (row == nullptr) {
+                ClickMapCell(v, kit::MouseButton::kLeft);
+            } else if (Run(*row, v) == LoopStep::kLeave) {
+                break;
+            }
+        } else if (v.mouse.ButtonPressed(kit::Button::kRight)) {
+            ReadPointer(v);
+            ClickMapCell(v, kit::MouseButton::kRight);
+        }
+    }
+    if (v.ships_on) DrawGrid(v);
+    DrawMainMenuColumn(v);
+    DrawGridPlanets(v, false);
+}
+
+}  // namespace quindar

@@ -1,0 +1,148 @@
+#include "quindar/zoom_loop.h"
+
+#include <array>
+
+#include "quindar/cursor_tracking.h"
+#include "quindar/draw_scope.h"
+#include "quindar/layout.h"
+#include "quindar/map_geometry.h"
+#include "quindar/vectors.h"
+#include "quindar/zoom_view.h"
+
+namespace quindar {
+namespace {
+
+LoopStep ScrollNorth(Viewer& v) { return ZoomScroll(v, ZoomDirection::kNorth), LoopStep::kStay; }
+LoopStep ScrollWest(Viewer& v) { return ZoomScroll(v, ZoomDirection::kWest), LoopStep::kStay; }
+LoopStep ScrollEast(Viewer& v) { return ZoomScroll(v, ZoomDirection::kEast), LoopStep::kStay; }
+LoopStep ScrollSouth(Viewer& v) { return ZoomScroll(v, ZoomDirection::kSouth), LoopStep::kStay; }
+
+// Removing the vectors redraws the window from the cursor cell, so the
+// cursor cell becomes the zoom centre first: the same window comes back.
+LoopStep ToggleZoomVectors(Viewer& v) {
+    v.cursor = v.zoom_centre;
+    ZoomVectors(v, true);
+    return LoopStep::kStay;
+}
+
+LoopStep Exit(Viewer&) { return LoopStep::kLeave; }
+
+constexpr std::array<ButtonAction<ZoomControl>, 6> kActions = {{
+    {ZoomControl::kUp, ScrollNorth},
+    {ZoomControl::kLeft, ScrollWest},
+    {ZoomControl::kRight, ScrollEast},
+    {ZoomControl::kDown, ScrollSouth},
+    {ZoomControl::kVectors, ToggleZoomVectors},
+    {ZoomControl::kExit, Exit},
+}};
+
+// [right button]
+constexpr ZoomCellHandler kCellActions[2] = {
+    nullptr,  // left: the cursor readout without marking the cell, still to come
+    nullptr,  // right: the fleet and starbase panel, still to come
+};
+
+void ClickZoomCell(Viewer& v, kit::MouseButton button) {
+    if (!v.cursor.Real()) return;
+    if (const ZoomCellHandler act = ZoomCellAction(button)) act(v);
+}
+
+// Follows the pointer with the selection rectangle until either button is
+// pressed over a cell; presses off the map are used up. False when the
+// window is being closed.
+bool PickBlock(Viewer& v) {
+    v.selection_drawn = false;
+    for (;;) {
+        if (v.input.quit_requested()) {
+            TrackSelectionRectangle(v, true);
+            return false;
+        }
+        TrackCursor(v);
+        ReadPointer(v);
+        TrackSelectionRectangle(v, false);
+        if (v.mouse.ButtonPressed(kit::Button::kEither) && v.cursor.Real()) break;
+    }
+    TrackSelectionRectangle(v, true);
+    return true;
+}
+
+// One pass of the zoom window: tracking, then a click. Answers whether to
+// leave.
+LoopStep ZoomPass(Viewer& v) {
+    TrackZoomCursor(v);
+    UpdateZoomCellInfoBox(v);
+    if (v.mouse.ButtonPressed(kit::Button::kRight)) {
+        v.cursor = v.zoom_cursor;
+        ClickZoomCell(v, kit::MouseButton::kRight);
+    } else if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
+        v.cursor = v.zoom_cursor;
+        const kit::PointerPosition at = ReadPointer(v);
+        const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, at.x, at.y);
+        if (row != nullptr) return Run(*row, v);
+        ClickZoomCell(v, kit::MouseButton::kLeft);
+    }
+    return LoopStep::kStay;
+}
+
+}  // namespace
+
+std::span<const ButtonAction<ZoomControl>> ZoomActions() { return kActions; }
+
+ZoomCellHandler ZoomCellAction(kit::MouseButton button) {
+    return kCellActions[button == kit::MouseButton::kRight ? 1 : 0];
+}
+
+void ZoomScroll(Viewer& v, ZoomDirection direction) {
+    Cell next = v.zoom_centre;
+    switch (direction) {
+        case ZoomDirection::kNorth:
+            if (next.y > kZoomCentreMax) return;
+            ++next.y;
+            break;
+        case ZoomDirection::kEast:
+            if (next.x > kZoomCentreMax) return;
+            ++next.x;
+            break;
+        case ZoomDirection::kWest:
+            if (next.x < kZoomCentreMin) return;
+            --next.x;
+            break;
+        case ZoomDirection::kSouth:
+            if (next.y < kZoomCentreMin) return;
+            --next.y;
+            break;
+    }
+    v.cursor = next;
+    PointerHidden hidden(v.mouse);
+    DrawZoomWindow(v);
+    ZoomVectors(v, false);
+}
+
+void RunZoom(Viewer& v) {
+    if (!PickBlock(v)) return;
+    DrawZoomControlColumn(v);
+    kit::Graph& g = v.graph;
+    {
+        PointerHidden hidden(v.mouse);
+        if (!v.popups.Open(g, kZoomPopup.x1, kZoomPopup.y1, kZoomPopup.x2, kZoomPopup.y2,
+                           kit::kSolidLn, 4, kit::kSolidFill, 0)) {
+            DrawMapMenuColumn(v);
+            return;
+        }
+        DrawZoomWindow(v);
+    }
+    v.zoom_vectors_on = false;
+    v.zoom_shown = {};
+    while (!v.input.quit_requested() && ZoomPass(v) == LoopStep::kStay) {
+    }
+    {
+        PointerHidden hidden(v.mouse);
+        g.SetViewPort(kZoomPopup.x1, kZoomPopup.y1, kZoomPopup.x2, kZoomPopup.y2, true);
+        v.popups.Close(g);
+    }
+    DrawMapMenuColumn(v);
+    // The column was drawn with empty readout boxes.
+    v.shown = {};
+}
+
+}  // namespace quindar
