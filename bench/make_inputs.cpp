@@ -184,6 +184,15 @@ public:
         out.Line("");
     }
 
+    void News(Output& out) {
+        out.Line("Intelligence reports this turn:");
+        for (int i = 0; i < 10; ++i) {
+            out.Line("  " + Name() + " Union fleet sighted near (" + Num("%2d", Coordinate()) + "," +
+                     Num("%2d", Coordinate()) + "), strength estimated at " + std::to_string(Below(900)) + " points.");
+        }
+        out.Line("");
+    }
+
     void PlanetListHeader(Output& out) {
         out.Line("General Command (?=help): P");
         out.Line("");
@@ -325,10 +334,11 @@ int main(int argc, char** argv) {
         gen.PlanetListHeader(out);
         for (unsigned long long n = 0; kind == "planets" ? out.Bytes() < size : n < size; ++n) {
             gen.PlanetReport(out);
-            if (n % 3 == 2) {
-                out.Line("(Press Return)");
-                out.Line("");
-            }
+            // Each page of the listing comes with the game's news, which
+            // gives about 1.3 KB of capture per report.
+            out.Line("(Press Return)");
+            out.Line("");
+            gen.News(out);
         }
         gen.LogOff(out);
     } else if (kind == "map") {
