@@ -1,12 +1,16 @@
 // The baseline of the viewer's start-up benchmark: the least an SDL2 program
 // does to show a frame. It opens a window of the viewer's size (640 x 480 at
 // the same integer scale), fills it with the red of the viewer's Quit button
-// (AA0000), shows it and waits until it is closed.
+// (AA0000), shows it through the window's own surface (no renderer, no
+// OpenGL) and waits until it is closed.
 #include <SDL.h>
 
 #include <algorithm>
 
 int main(int, char**) {
+    // The window's own surface, shown by the X server directly: without this
+    // SDL would draw the surface through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Rect bounds{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
