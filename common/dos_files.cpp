@@ -71,6 +71,28 @@ bool FileExists(std::string_view name) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+FileIdentity IdentityFromStat(const struct stat& st) {
+    FileIdentity id;
+    id.device = static_cast<uint64_t>(st.st_dev);
+    id.inode = static_cast<uint64_t>(st.st_ino);
+    id.size = static_cast<int64_t>(st.st_size);
+    id.modified_s = static_cast<int64_t>(st.st_mtim.tv_sec);
+    id.modified_ns = static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return id;
+}
+
+}  // namespace
+
+IoError IdentityOf(std::string_view name, FileIdentity& out) {
+    const std::string path = ResolveName(name);
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    out = IdentityFromStat(st);
+    return IoError::kNone;
+}
+
 IoError EraseFile(std::string_view name) {
     const std::string path = ResolveName(name);
     if (::unlink(path.c_str()) != 0) return IoErrorFromErrno(errno, IoError::kAccessDenied);
@@ -231,6 +253,38 @@ IoError RecordFile::Flush() {
 IoError RecordFile::Sync() {
     if (IoError err = Flush(); err != IoError::kNone) return err;
     if (::fsync(::fileno(file_)) != 0) return IoError::kDiskWrite;
+    return IoError::kNone;
+}
+
+IoError RecordFile::WriteRecordDurably(long record, std::span<const uint8_t> bytes) {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (bytes.size() != record_size_ || record < 0) return IoError::kDiskWrite;
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    const int fd = ::fileno(file_);
+    const off_t offset = static_cast<off_t>(record) * static_cast<off_t>(record_size_);
+    ssize_t put = 0;
+    do {
+        put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    } while (put < 0 && errno == EINTR);
+    if (put < 0) return IoErrorFromErrno(errno, IoError::kDiskWrite);
+    // A short write leaves a torn record: reported as a failed write.
+    if (static_cast<std::size_t>(put) != bytes.size()) return IoError::kDiskWrite;
+    if (::fsync(fd) != 0) return IoErrorFromErrno(errno, IoError::kDiskWrite);
+    // Drops what the stream had read ahead, which may hold the old bytes.
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    stream_record_ = -1;
+    last_op_ = LastOp::kNone;
+    unflushed_ = false;
+    position_ = record + 1;
+    return IoError::kNone;
+}
+
+IoError RecordFile::Identity(FileIdentity& out) {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    struct stat st;
+    if (::fstat(::fileno(file_), &st) != 0) return IoError::kDiskRead;
+    out = IdentityFromStat(st);
     return IoError::kNone;
 }
 

@@ -26,6 +26,20 @@ std::string ResolveName(std::string_view name);
 
 bool FileExists(std::string_view name);
 
+// What tells one file on disk from another and from its own earlier state:
+// device and inode, size and modification time. A file renamed away and
+// another renamed into its place, or a file rewritten, no longer matches.
+struct FileIdentity {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modified_s = 0;
+    int64_t modified_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the file that bears the name now.
+IoError IdentityOf(std::string_view name, FileIdentity& out);
+
 // Why `name` cannot be opened for reading: kFileNotFound (or kPathNotFound)
 // when there is no such file, kAccessDenied for a folder or a file without
 // read permission; kNone when it can be opened.
@@ -81,6 +95,13 @@ public:
     IoError Flush();
     // Pushes written data to the disk (fflush and fsync).
     IoError Sync();
+    // Writes one whole record at record number `record` with a single write
+    // of all its bytes, then pushes it to the disk before answering; the
+    // stream's buffers are emptied around it, so later reads see the new
+    // bytes. The position is left after the record.
+    IoError WriteRecordDurably(long record, std::span<const uint8_t> bytes);
+    // The identity of the open file (which may no longer bear its name).
+    IoError Identity(FileIdentity& out);
 
     template <typename T>
     IoError Read(T& out) {

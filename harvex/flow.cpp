@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "common/dos_files.h"
+#include "common/folder_lock.h"
 #include "conkit/helpers.h"
 #include "merge.h"
 #include "scanner.h"
@@ -127,7 +128,10 @@ void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
     con.Write("Press Any Key");
-    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20, 60, 24, "Info");
+    // A run that read planet database screens counts their planets on a
+    // fourth line: the window then starts one row higher.
+    const bool known = !state.known_planets.empty();
+    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, known ? 19 : 20, 60, 24, "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
         con.GotoXY(x, y);
         con.Write(label);
@@ -139,6 +143,7 @@ void ShowSummary(RunState& state) {
     figure(25, 2, "Updated : ", state.fleets_updated);
     figure(1, 3, "Bases Found   : ", state.bases_found);
     figure(25, 3, "Updated : ", state.bases_found);
+    if (known) figure(1, 4, "Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
     WaitForKey(state);
 }
 
@@ -234,12 +239,17 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     }
     if (state.saved_mode == conkit::kModeColour80) ShowTitleScreen(state);
 
+    // The viewer saves planets under the same lock, so none of its writes
+    // lands in the middle of the update (an early end drops the lock too).
+    ec::DataFolderLock update_lock;
+    update_lock.Acquire();
     RestoreLeftoverDatabase(state);
     BackUpDataFiles(state);
     PreparePlanetFiles(state);
     ScanCapture(state);
     UpdatePlanetDatabase(state);
     state.database_moved = false;
+    update_lock.Release();
     state.capture.Close();
 
     // The fleet records are handed to the system first: a failed write is a

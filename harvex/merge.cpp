@@ -12,6 +12,7 @@
 
 #include "common/dos_files.h"
 #include "flow.h"
+#include "known_planets.h"
 #include "run_state.h"
 
 namespace harvex {
@@ -123,6 +124,16 @@ void WriteFileDurably(const std::string& name, const std::vector<ec::PlanetRecor
     if (::close(fd) != 0) StopOnWriteFailure("close", name);
 }
 
+// The player's empire from the empire list and the profile as they stand
+// after the scan: this run's, or the files of earlier runs.
+PlayerEmpire LoadPlayerEmpire() {
+    std::vector<ec::EmpireRecord> empires;
+    std::vector<ec::ProfileRecord> profiles;
+    if (ec::FileExists(kEmpiresFile)) (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
+    if (ec::FileExists(kProfileFile)) (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
+    return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
+}
+
 }  // namespace
 
 void UpdatePlanetDatabase(RunState& state) {
@@ -150,6 +161,9 @@ void UpdatePlanetDatabase(RunState& state) {
     }
     WriteLine(state, "Serching Captured Planets...");
     for (std::size_t i : lost) WriteLine(state, "Lost " + database[i].name.Str());
+    if (!state.known_planets.empty()) {
+        ApplyKnownPlanets(state.known_planets, database, LoadPlayerEmpire());
+    }
 
     // The merged database goes to a scratch file first, flushed to the disk,
     // and only then takes the place of Planets.tmp.

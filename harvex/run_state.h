@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/dos_files.h"
 #include "common/records.h"
 #include "common/text_reader.h"
 #include "conkit/console.h"
 #include "conkit/windows.h"
+#include "known_planets.h"
 
 namespace harvex {
 
@@ -73,6 +75,10 @@ struct RunState {
     // Records under construction by the readers.
     ec::PlanetRecord planet;    // the planet reader's record (reset state: own_flag 1)
     ec::ProfileRecord profile;  // empty at program start
+
+    // Other empires' planets learnt from the planet database screens, in
+    // capture order; folded into the database after the scan.
+    std::vector<KnownPlanet> known_planets;
 };
 
 }  // namespace harvex

@@ -2,6 +2,7 @@
 
 #include "empires.h"
 #include "flow.h"
+#include "known_planets.h"
 #include "profile.h"
 #include "readers.h"
 #include "run_state.h"
@@ -19,10 +20,16 @@ void ScanCapture(RunState& state) {
     state.capture_error = false;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
-        // The profile's header ("Empire Name:") is never the list's header,
-        // so the profile may come before the list or without it.
-        if (!state.empires_done && Contains(state.line, "Empire Name") &&
-            !Contains(state.line, "Empire Name:")) {
+        // The planet database screens first: the list's column header holds
+        // "Planet Name" too. The profile's header ("Empire Name:") is never
+        // the empire list's header, so the profile may come before the list
+        // or without it.
+        if (Contains(state.line, "Database List of ALL Planets") || IsDatabaseListHeader(state.line)) {
+            ReadDatabaseList(state);
+        } else if (Contains(state.line, "PLANET INFO")) {
+            ReadInfoScreen(state);
+        } else if (!state.empires_done && Contains(state.line, "Empire Name") &&
+                   !Contains(state.line, "Empire Name:")) {
             ReadEmpireList(state);
         } else if (!state.profile_done && Contains(state.line, "      Empire Name:")) {
             ReadProfile(state);

@@ -35,6 +35,22 @@ const ButtonAction<Id>* HitButton(std::span<const ButtonAction<Id>> table, bool 
     return nullptr;
 }
 
+// The same, answering the button hit in `hit`; false for none.
+template <typename Id>
+bool HitButtonId(std::span<const ButtonAction<Id>> table, bool ships_on, int x, int y, Id& hit) {
+    const ButtonAction<Id>* row = HitButton(table, ships_on, x, y);
+    if (row != nullptr) hit = row->button;
+    return row != nullptr;
+}
+
+// The handler of a button that opens a screen and stays in the loop after
+// it: Stay<ShowEmpireStatus>.
+template <void (*Screen)(Viewer&)>
+LoopStep Stay(Viewer& v) {
+    Screen(v);
+    return LoopStep::kStay;
+}
+
 // Runs the row's handler; a row without one stays in the loop.
 template <typename Id>
 LoopStep Run(const ButtonAction<Id>& row, Viewer& v) {

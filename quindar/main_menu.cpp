@@ -4,30 +4,22 @@
 
 #include "quindar/about_screen.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
 #include "quindar/map_window.h"
+#include "quindar/status_screen.h"
 
 namespace quindar {
 namespace {
 
-LoopStep OpenMapWindow(Viewer& v) {
-    RunMapWindow(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenAbout(Viewer& v) {
-    ShowAboutScreen(v);
-    return LoopStep::kStay;
-}
-
 LoopStep Quit(Viewer&) { return LoopStep::kLeave; }
 
 constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
-    {MainButton::kStatus, nullptr},
-    {MainButton::kStands, nullptr},
-    {MainButton::kView, OpenMapWindow},
-    {MainButton::kInfo, OpenAbout},
+    {MainButton::kStatus, Stay<ShowEmpireStatus>},
+    {MainButton::kStands, Stay<RunSortMenu>},
+    {MainButton::kView, Stay<RunMapWindow>},
+    {MainButton::kInfo, Stay<ShowAboutScreen>},
     {MainButton::kQuit, Quit},
 }};
 
@@ -36,10 +28,7 @@ constexpr std::array<ButtonAction<MainButton>, 5> kActions = {{
 std::span<const ButtonAction<MainButton>> MainMenuActions() { return kActions; }
 
 bool HitMainButton(int x, int y, MainButton& hit) {
-    const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), false, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MainMenuActions(), false, x, y, hit);
 }
 
 void DrawStartScreen(Viewer& v) {

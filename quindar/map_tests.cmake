@@ -6,6 +6,8 @@ if(COMPANION_BUILD_TESTS)
     tests/fixture_data.cpp
     tests/viewer_run.cpp
     tests/screen_check.cpp
+    tests/planet_record_check.cpp
+    tests/viewer_rig.cpp
   )
   target_include_directories(quindar_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(quindar_test_support PUBLIC quindar_core GTest::gtest)
@@ -14,6 +16,10 @@ if(COMPANION_BUILD_TESTS)
     tests/map_window_test.cpp
     tests/layout_test.cpp
     tests/map_colours_test.cpp
+    tests/status_screen_test.cpp
+    tests/empire_list_test.cpp
+    tests/fleet_panel_test.cpp
+    tests/cursor_readout_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE
@@ -23,8 +29,9 @@ if(COMPANION_BUILD_TESTS)
   # The sample captures converted by the real converters, when they are built.
   if(TARGET lattor AND TARGET harvex)
     add_executable(quindar_sample_tests tests/sample_data_test.cpp)
-    target_link_libraries(quindar_sample_tests PRIVATE quindar_test_support GTest::gtest_main)
+    target_link_libraries(quindar_sample_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
     target_compile_definitions(quindar_sample_tests PRIVATE
+      QUINDAR_GOLDEN_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/golden"
       QUINDAR_SOURCE_ROOT="${CMAKE_SOURCE_DIR}"
       QUINDAR_LATTOR="$<TARGET_FILE:lattor>"
       QUINDAR_HARVEX="$<TARGET_FILE:harvex>")

@@ -2,9 +2,12 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/planet_editor.h"
 #include "quindar/vectors.h"
 #include "quindar/who_is.h"
 #include "quindar/zoom_loop.h"
@@ -30,37 +33,32 @@ LoopStep ToggleShips(Viewer& v) {
     return LoopStep::kStay;
 }
 
-LoopStep OpenZoom(Viewer& v) {
-    RunZoom(v);
-    return LoopStep::kStay;
-}
-
-LoopStep OpenWhoIs(Viewer& v) {
-    RunWhoIsMenu(v);
-    return LoopStep::kStay;
-}
-
 LoopStep ToggleVectors(Viewer& v) {
     MapVectors(v, true);
     return LoopStep::kStay;
 }
 
 constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
-    {MapButton::kZoom, OpenZoom},
-    {MapButton::kWhoIs, OpenWhoIs},
+    {MapButton::kZoom, Stay<RunZoom>},
+    {MapButton::kWhoIs, Stay<RunWhoIsMenu>},
     {MapButton::kExit, Exit},
     {MapButton::kShips, ToggleShips},
     {MapButton::kVectors, ToggleVectors, true},
 }};
 
+void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
+
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
-    {nullptr, nullptr},
-    {nullptr, nullptr},
+    {ShowMarkedReadout, OpenPlanetPanel},
+    {ShowFleetPanel, ShowFleetPanel},
 };
 
-// A click on the map: the cell's panel when the cursor cell is real.
+// A click on the map: the cell's panel when the cursor cell is real. The
+// cell is taken again first: the motion that brought the pointer there may
+// have arrived in the same pass as the press, after this pass's tracking.
 void ClickMapCell(Viewer& v, kit::MouseButton button) {
+    TrackCursor(v);
     if (!v.cursor.Real()) return;
     if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
 }
@@ -74,10 +72,7 @@ CellHandler MapCellAction(bool ships_on, kit::MouseButton button) {
 }
 
 bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
-    const ButtonAction<MapButton>* row = HitButton(MapWindowActions(), ships_on, x, y);
-    if (row == nullptr) return false;
-    hit = row->button;
-    return true;
+    return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
 void RunMapWindow(Viewer& v) {

@@ -60,30 +60,6 @@ void LoadEmpires(Viewer& v) {
     }
 }
 
-void LoadPlanets(Viewer& v) {
-    v.planets.fill(PlanetEntry{});
-    v.planet_count = 0;
-    ec::RecordFile& file = v.files.planets;
-    OpenOrCreate(file, kPlanetFile);
-    while (!file.AtEnd()) {
-        ec::PlanetRecord planet;
-        ec::Check(file.Read(planet), "read", kPlanetFile);
-        // A record off the map names no cell: it could never be drawn or
-        // found, and is left out of the index.
-        if (!OnMap(planet.x, planet.y)) continue;
-        // Record numbers are 16-bit; a record beyond that cannot be reached.
-        if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
-            ++v.surplus.planets;
-            continue;
-        }
-        PlanetEntry& entry = v.planets[++v.planet_count];
-        entry.x = planet.x;
-        entry.y = planet.y;
-        entry.owner = planet.owner;
-        entry.record_number = static_cast<uint16_t>(file.Position());
-    }
-}
-
 void LoadShips(Viewer& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
@@ -136,6 +112,32 @@ void WriteLine(const RunOptions& options, const std::string& line) {
 
 }  // namespace
 
+void LoadPlanetIndex(Tables& v) {
+    v.planets.fill(PlanetEntry{});
+    v.planet_count = 0;
+    v.surplus.planets = 0;
+    ec::RecordFile& file = v.files.planets;
+    OpenOrCreate(file, kPlanetFile);
+    while (!file.AtEnd()) {
+        ec::PlanetRecord planet;
+        ec::Check(file.Read(planet), "read", kPlanetFile);
+        // A record off the map names no cell: it could never be drawn or
+        // found, and is left out of the index.
+        if (!OnMap(planet.x, planet.y)) continue;
+        // Record numbers are 16-bit; a record beyond that cannot be reached.
+        if (v.planet_count >= kPlanetEntries || file.Position() > UINT16_MAX) {
+            ++v.surplus.planets;
+            continue;
+        }
+        PlanetEntry& entry = v.planets[++v.planet_count];
+        entry.x = planet.x;
+        entry.y = planet.y;
+        entry.owner = planet.owner;
+        entry.record_number = static_cast<uint16_t>(file.Position());
+    }
+    ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);
+}
+
 int StartGraphics(Viewer& v, std::string& message) {
     message.clear();
     kit::Graph& g = v.graph;
@@ -162,7 +164,7 @@ void LoadData(Viewer& v) {
     LoadPositionGrid(v);
     LoadProfile(v);
     LoadEmpires(v);
-    LoadPlanets(v);
+    LoadPlanetIndex(v);
     LoadShips(v);
     v.who_is.on = false;
     v.who_is.count = 0;

@@ -33,6 +33,11 @@ int StartGraphics(Viewer& viewer, std::string& message);
 // StarBase.Dat open.
 void LoadData(Viewer& viewer);
 
+// Opens (or creates) Planets.dat and fills the planet index from it as the
+// file stands now, noting the file's identity; used at loading, and again by
+// a save that finds another file under the name.
+void LoadPlanetIndex(Tables& tables);
+
 // Closes the open files and writes the closing lines, then a line for any
 // records that did not fit the tables.
 void ShutDown(Viewer& viewer, const RunOptions& options);

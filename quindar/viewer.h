@@ -134,6 +134,9 @@ struct Tables {
     LoadSurplus surplus;
 
     OpenFiles files;
+    // The identity of the open Planets.dat when it was loaded or last
+    // written: a save compares it with the file that bears the name now.
+    ec::FileIdentity planet_file;
 
     // The empire that owner code `owner` names, or nothing: codes beyond the
     // loaded table (among them 26 to 99 and 102 to 255) name no empire and

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
 #include "quindar/draw_scope.h"
+#include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map_geometry.h"
 #include "quindar/vectors.h"
@@ -36,10 +38,13 @@ constexpr std::array<ButtonAction<ZoomControl>, 6> kActions = {{
     {ZoomControl::kExit, Exit},
 }};
 
+// The zoom view marks no cell on the map under it.
+void ShowUnmarkedReadout(Viewer& v) { ShowCursorReadout(v, false); }
+
 // [right button]
 constexpr ZoomCellHandler kCellActions[2] = {
-    nullptr,  // left: the cursor readout without marking the cell, still to come
-    nullptr,  // right: the fleet and starbase panel, still to come
+    ShowUnmarkedReadout,
+    ShowFleetPanel,
 };
 
 void ClickZoomCell(Viewer& v, kit::MouseButton button) {

@@ -12,6 +12,11 @@
   with "Maximum Armies"/"Maximum Batteries" lines, the fleet list running
   straight into the later starbase table (closed by a rule line), then a
   single planet report shown while building.
+- session3_v150.cap: a third turn with the screens of the planet database:
+  the database list of all planets (two pages, rows of other empires'
+  planets, one of the player's own, one never scouted, a free one) and the
+  planet information screen (a name typed with corrections, DEL bytes),
+  one "no information" screen; Harvex learns the other empires' planets.
 - session2_v150.cap: a later turn with the short empire report: the
   profile first, the empire list after it, the short planet table under
   "Listing planets by current production:" (not the listing), single
@@ -273,8 +278,106 @@ def session2():
     return out
 
 
+# The planet database: (x, y), name, owner ("#n", "NONE"), maximum
+# production, year seen, armies, batteries, current production, stored
+# points, year scouted ("?" and "Never" where never scouted).
+DATABASE_ROWS = [
+    ((8, 33), "Serrin Prime", "#2", 120, 3052, 60, 22, 110, 40, 3052),
+    ((12, 40), "Hollow Keep", "#1", 150, 3051, 85, 30, 140, 25, 3050),
+    ((17, 29), "Not Named Yet", "#8", 60, 3049, "?", "?", "?", "?", "Never"),
+    ((19, 12), "Corvin", "#2", 35, 3049, 5, 0, 1, 1, 3049),
+    ((22, 15), "Quell", "#6", 90, 3052, 14, 4, 70, 9, 3052),
+    ((30, 22), "Calder Prime", "#3", 200, 3053, 48, 20, 184, 72, 3053),
+    ((40, 8), "Ostrava Gate", "#5", 110, 3050, 31, 10, 95, 12, 3048),
+    ((44, 44), "Drift Rock", "NONE", 9, 3050, 0, "NONE", 0, 0, 3050),
+]
+
+
+def database_row(row):
+    (x, y), name, owner, max_prod, seen, armies, gbs, curr, stored, scout = row
+    return "%2d,%2d  %-22s %-5s %4s  %4s  %4s %4s  %4s  %6s    %s" % (
+        x, y, name, owner, max_prod, seen, armies, gbs, curr, stored, scout)
+
+
+def database_list(rows, page):
+    headers = [
+        "Coord                               Max  Year              Curr  Stored  Year",
+        "(X,Y)  Planet Name           Owner  Prod Seen    ARs  GBs  Prod  Points  Scout",
+    ]
+    out = [
+        "Database Command (?=help): L",
+        "",
+        "Database List of ALL Planets sorted by Location.",
+        "",
+        "The following list shows what your database knows about planets.",
+        "Owner and Maximum Produx are as of the Year Seen.",
+        "ARs, GBs, Current Produx, and Stored Points are as of the Year Scouted.",
+        "",
+    ] + headers
+    for i, row in enumerate(rows, 1):
+        out.append(database_row(row))
+        if i % page == 0 and i < len(rows):
+            out += ["More? [Y]es, <N>o, <NS> (non-stop) -> Y", ""] + headers
+    return out + [""]
+
+
+def half(left, right=""):
+    return left.ljust(40) + right if right else left
+
+
+def info_screen(xy, status, planet, scout):
+    """`planet`: (posted year, name as typed, owner, owned for, previous
+    owner) or None; `scout`: (posted year, maximum, current, stored,
+    armies, batteries) or None."""
+    out = ["Database Command (?=help): I", "Information Database on a Planet:",
+           "Enter X coordinate: %d" % xy[0], "Enter Y coordinate: %d" % xy[1], ""]
+    if planet is None and scout is None:
+        return out + ["                   -> NO INFORMATION ON THIS PLANET <-", ""]
+    this_year = 3053
+    def heading(what, posted, never):
+        if posted is None:
+            return "%s (%s)" % (what, never)
+        return "%s (posted %d: %d yrs ago)" % (what, posted, this_year - posted)
+    seen, name, owner, owned_for, previous = planet
+    s_year, maximum, current, stored, armies, gbs = scout
+    out += [
+        "                       -> LAST REPORTED STATUS: %s <-" % status,
+        RULE,
+        "",
+        half(heading("PLANET INFO", seen, "NEVER SEEN"), heading("SCOUT INFO", s_year, "NEVER SCOUTED")),
+        "--------------------------------------   ------------------------------------",
+        # The typed name's correction bytes count as no column on the screen.
+        name.ljust(40 + 2 * name.count("\x7f")) + "Maximum Production            : %s" % maximum,
+        half("Location  : (%d,%d)" % xy, "Current Production (year %s): %s" % (s_year, current)),
+        half("Owner     : %s" % owner, "Production Points Stored      : %s" % stored),
+        "Owned for : %s" % owned_for,
+        half("Prev Owner: %s" % previous, "Armies           : %s" % armies),
+        half("", "Ground Batteries : %s" % gbs),
+        RULE,
+        "",
+    ]
+    return out
+
+
+def session3():
+    out = list(LOGIN)
+    out[7] = out[7] % 3053
+    out += ["General Command (?=help): R", "Short empire report.", ""]
+    out += profile(dict(PROFILE_2, planet_rank="2nd"))
+    out += empire_list(EMPIRES_2)
+    out += ["General Command (?=help): D", "Entering the planet database.", ""]
+    out += database_list(DATABASE_ROWS, page=5)
+    out += info_screen((19, 12), "ENEMY",
+                       (3050, "Name      : Corvxx\x7f\x7fin", "Serrin Throne (#2)", "3 Years",
+                        "Quellan Marches (#6)"),
+                       (3050, 35, 2, 1, 6, "NONE"))
+    out += info_screen((24, 36), "NONE", None, None)
+    out += LOGOFF
+    return out
+
+
 def session_cells():
-    return {p["xy"] for p in PLANETS_1 + PLANETS_2}
+    return {p["xy"] for p in PLANETS_1 + PLANETS_2} | {row[0] for row in DATABASE_ROWS} | {(24, 36)}
 
 
 def galaxy_cells(size):
@@ -304,3 +407,4 @@ if __name__ == "__main__":
     write("galaxy45_v150.cap", map_lines(45, cells))
     write("session1_v150.cap", session1())
     write("session2_v150.cap", session2())
+    write("session3_v150.cap", session3())

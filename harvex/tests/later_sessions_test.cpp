@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+
 #include "harvex_test_support.h"
 #include "sample_checks.h"
 
@@ -100,8 +101,27 @@ const std::vector<std::string> kProfile2 = {
     "     5", "     1", "     2", "     0", "     1", "     0", "     3", "     0", "     4", "     2",
     "     1", "     1", "  2", "  0", "   122", "    70", "OFF"};
 
-bool AnyStartsWith(const std::vector<std::string>& lines, const std::string& prefix) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+// Session 3 holds the planet database screens and no planet report: the
+// player's planets stay, the other empires' planets are appended in the
+// order of their last information in the capture (Corvin's is the
+// information screen after the list), each with its owner's number and the
+// year seen; the row of the player's own Calder Prime (#3) is skipped.
+// Figures the screens do not know or show hold the not-available markers.
+std::vector<PlanetRow> Planets3() {
+    std::vector<PlanetRow> rows = kPlanets2;
+    auto known = [](int x, int y, int owner, const std::string& name, int present, int potential, int armies,
+                    int batteries, int points, const std::string& year) {
+        return PlanetRow{x, y, 0, owner, name, present, potential, armies, batteries, 9999, 9999,
+                         255, points, 255, "", year};
+    };
+    rows.push_back(known(8, 33, 2, "Serrin Prime", 110, 120, 60, 22, 40, "3052"));
+    rows.push_back(known(12, 40, 1, "Hollow Keep", 140, 150, 85, 30, 25, "3051"));
+    rows.push_back(known(17, 29, 8, "Not Named Yet", 255, 60, 9999, 9999, 255, "3049"));
+    rows.push_back(known(22, 15, 6, "Quell", 70, 90, 14, 4, 9, "3052"));
+    rows.push_back(known(40, 8, 5, "Ostrava Gate", 95, 110, 31, 10, 12, "3050"));
+    rows.push_back(known(44, 44, 101, "Drift Rock", 0, 9, 0, 0, 0, "3050"));
+    rows.push_back(known(19, 12, 2, "Corvin", 2, 35, 6, 0, 1, "3050"));
+    return rows;
 }
 
 using LaterSessions = SampleRun;
@@ -122,13 +142,31 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckProfile(kProfile1);
     }
 
-    // The short report: the profile before the empire list, both read.
+    // The short report: the profile before the empire list, both read; the
+    // short planet table read as nothing, the single reports read, no
+    // planet lost.
     ASSERT_EQ(Run("session2_v150.cap", "out2"), 0);
-    const auto out2 = OutputLines("out2");
-    EXPECT_TRUE(Has(out2, "End. (no errors detected)"));
-    EXPECT_FALSE(Has(out2, "Error encountered in capture file."));
-    EXPECT_FALSE(AnyStartsWith(out2, "Lost "));
-    EXPECT_TRUE(Has(out2, "Working on " + Pad("Tevra", 20) + " ....."));
+    const std::vector<std::string> backups = {"Backing up Planets.dat", "Backing up Navi.Dat",
+                                              "Backing up Imperi.Dat", "Backing up Profilo.Dat",
+                                              "Backing up StarBase.Dat"};
+    std::vector<std::string> expected2 = {"Searching session2_v150.cap",
+                                          "Harvex v.1.00 - the Esterian Conquest companion",
+                                          "Capure File converter for EC(tm)."};
+    expected2.insert(expected2.end(), backups.begin(), backups.end());
+    for (const char* line : {"Searching enemy Empires data .....", "Searching planets data .....",
+                             "Searching profile data ....."}) {
+        expected2.push_back(line);
+    }
+    for (const char* name : {"Calder Prime", "Westmoor", "Ilvane", "Sorrel Gap", "Tevra"}) {
+        expected2.push_back("Working on " + Pad(name, 20) + " .....");
+    }
+    for (const char* line : {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
+                             "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
+                             "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
+                             "Harvex. Complete.", "End. (no errors detected)", ""}) {
+        expected2.push_back(line);
+    }
+    EXPECT_EQ(OutputLines("out2"), expected2);
     {
         SCOPED_TRACE("after session2_v150.cap");
         CheckPlanets(kPlanets2);
@@ -137,6 +175,40 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckEmpires(kEmpires2);
         CheckProfile(kProfile2);
     }
+
+    // One line per screen read: the list (two pages) and the information
+    // screen; the "no information" screen is none. No planet is lost.
+    ASSERT_EQ(Run("session3_v150.cap", "out3"), 0);
+    std::vector<std::string> expected3 = {"Searching session3_v150.cap",
+                                          "Harvex v.1.00 - the Esterian Conquest companion",
+                                          "Capure File converter for EC(tm)."};
+    expected3.insert(expected3.end(), backups.begin(), backups.end());
+    for (const char* line :
+         {"Searching enemy Empires data .....", "Searching planets data .....", "Searching profile data .....",
+          "Reading planet database ..... 8", "Reading planet database ..... 1", "Updating file........",
+          "Serching Captured Planets...", "Harvex. Complete.", "Warning : Possible error on file Navi.Dat",
+          "End. (no errors detected)", ""}) {
+        expected3.push_back(line);
+    }
+    EXPECT_EQ(OutputLines("out3"), expected3);
+    {
+        SCOPED_TRACE("after session3_v150.cap");
+        CheckPlanets(Planets3());
+        CheckEmpires(kEmpires2);
+    }
+}
+
+// A windowed run of the third session: the summary window, one row taller,
+// counts the planets the database screens gave (eight rows, one screen).
+TEST_F(LaterSessions, WindowedSummaryCountsThePlanetsOfTheDatabaseScreens) {
+    RunState state;
+    const auto screens = RunWindowed("session3_v150.cap", 19, 24, state);
+    ASSERT_EQ(screens.size(), 1u);
+    const std::vector<std::string>& rows = screens[0];
+    EXPECT_NE(rows[0].substr(19, 41).find("Info"), std::string::npos);  // the title in the top frame row
+    EXPECT_EQ(rows[1].substr(20, 35), "Planets Found : 0       Updated : 0");
+    EXPECT_EQ(rows[4].substr(20, 17), "Known Planets : 9");
+    EXPECT_EQ(state.windows.window_count, 0);
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/dos_files.h"
 #include "common/records.h"
+#include "conkit/headless.h"
+#include "harvex/flow.h"
 #include "harvex_test_support.h"
 
 namespace harvex::testing {
@@ -215,5 +218,47 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
+
+// Keeps the screen rows `first` to `last` as they stand at every key wait.
+class KeyWaitRecorder : public conkit::HeadlessBackend {
+public:
+    KeyWaitRecorder(conkit::HeadlessOptions options, int first, int last)
+        : conkit::HeadlessBackend(options), first_(first), last_(last) {}
+    conkit::KeyStroke WaitKey() override {
+        std::vector<std::string> rows;
+        for (int row = first_; row <= last_; ++row) {
+            std::string text;
+            for (int col = 1; col <= 80; ++col) {
+                text.push_back(static_cast<char>(LastShown().cells[(row - 1) * 80 + (col - 1)].ch));
+            }
+            rows.push_back(text);
+        }
+        screens.push_back(rows);
+        return conkit::HeadlessBackend::WaitKey();
+    }
+    std::vector<std::vector<std::string>> screens;
+
+private:
+    int first_;
+    int last_;
+};
+
+// Runs Harvex in this process in colour mode on a sample of samples/ (copied
+// into the current folder) with two keys queued for its key waits. Returns
+// the screen rows `first` to `last` at each key wait; `state` keeps the run
+// state for the checks.
+inline std::vector<std::vector<std::string>> RunWindowed(const std::string& sample, int first, int last,
+                                                         RunState& state) {
+    std::filesystem::copy_file(std::filesystem::path(SAMPLES_DIR) / sample, sample);
+    auto backend = std::make_unique<KeyWaitRecorder>(
+        conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}, first, last);
+    KeyWaitRecorder* recorder = backend.get();
+    recorder->PushKeys("  ");
+    conkit::Console con(std::move(backend));
+    state.console = &con;
+    EXPECT_EQ(RunHarvex(state, {sample}), 0);
+    state.console = nullptr;
+    return recorder->screens;
+}
 
 }  // namespace harvex::testing

@@ -197,39 +197,13 @@ TEST_F(SampleSessions, LineFeedOnlyCaptureConvertsLikeItsCrLfOriginal) {
 // A windowed run of the first session: the planets window is closed by the
 // fleet list, so the summary's two closes leave no window open, and the
 // readers' counts reach the summary.
-// Keeps the screen rows 21 to 23 as they stand at every key wait.
-class KeyWaitRecorder : public conkit::HeadlessBackend {
-public:
-    using conkit::HeadlessBackend::HeadlessBackend;
-    conkit::KeyStroke WaitKey() override {
-        std::vector<std::string> rows;
-        for (int row = 21; row <= 23; ++row) {
-            std::string text;
-            for (int col = 1; col <= 80; ++col) {
-                text.push_back(static_cast<char>(LastShown().cells[(row - 1) * 80 + (col - 1)].ch));
-            }
-            rows.push_back(text);
-        }
-        screens.push_back(rows);
-        return conkit::HeadlessBackend::WaitKey();
-    }
-    std::vector<std::vector<std::string>> screens;
-};
-
 TEST_F(SampleSessions, WindowedRunLeavesNoWindowOpen) {
-    fs::copy_file(fs::path(SAMPLES_DIR) / "session1.cap", "session1.cap");
-    auto backend = std::make_unique<KeyWaitRecorder>(
-        conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80});
-    KeyWaitRecorder* recorder = backend.get();
-    recorder->PushKeys("  ");
-    conkit::Console con(std::move(backend));
     RunState state;
-    state.console = &con;
-    ASSERT_EQ(RunHarvex(state, {"session1.cap"}), 0);
+    const auto screens = RunWindowed("session1.cap", 21, 23, state);
     // The one key wait is the summary's: inside the "Info" window, from
     // screen column 21, each count beside its "Updated" figure.
-    ASSERT_EQ(recorder->screens.size(), 1u);
-    const std::vector<std::string>& rows = recorder->screens[0];
+    ASSERT_EQ(screens.size(), 1u);
+    const std::vector<std::string>& rows = screens[0];
     EXPECT_EQ(rows[0].substr(20, 35), "Planets Found : 6       Updated : 6");
     EXPECT_EQ(rows[1].substr(20, 35), "Fleets Found  : 4       Updated : 4");
     EXPECT_EQ(rows[2].substr(20, 35), "Bases Found   : 2       Updated : 2");

@@ -45,9 +45,9 @@ bool Mouse::ButtonPressed(Button button) {
     return false;
 }
 
-void Mouse::WaitForClick() {
+void Mouse::WaitForPress(Button button) {
     Show();
-    while (!ButtonPressed(Button::kEither) && !input_.quit_requested()) {
+    while (!ButtonPressed(button) && !input_.quit_requested()) {
     }
     Hide();
 }

@@ -55,7 +55,9 @@ public:
 
     // Shows the pointer, waits for a press of either button and hides the
     // pointer again. Also ends when the window is being closed.
-    void WaitForClick();
+    void WaitForClick() { WaitForPress(Button::kEither); }
+    // The same for one button (left or right) or either.
+    void WaitForPress(Button button);
 
     Input& input() { return input_; }
 

@@ -48,7 +48,7 @@ ec::EmpireRecord Empire(const char* name, const char* id, const char* status) {
     return e;
 }
 
-ec::FleetRecord Fleet(int number, FixtureCell c) {
+ec::FleetRecord Fleet(int number, FixtureCell c, const char* orders = "Guard/blockade world") {
     ec::FleetRecord f;
     f.number = static_cast<int16_t>(number);
     f.x = static_cast<uint8_t>(c.x);
@@ -56,7 +56,7 @@ ec::FleetRecord Fleet(int number, FixtureCell c) {
     f.speed = 3;
     f.max_speed = 6;
     f.destroyers = 2;
-    f.orders.Set("Guard/blockade world");
+    f.orders.Set(orders);
     return f;
 }
 
@@ -90,8 +90,15 @@ void WriteFixtureData() {
                  Planet(kNotInGrid, 2, "Hidden"),
              });
 
-    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{Fleet(1, kFourFleets), Fleet(2, kFourFleets),
-                                                       Fleet(3, kFourFleets), Fleet(4, kFourFleets),
+    ec::FleetRecord seeking = Fleet(3, kFourFleets, "Seek Home");
+    seeking.battleships = 2;
+    seeking.cruisers = 5;
+    seeking.target_x = 10;
+    seeking.target_y = 20;
+    seeking.time = 4;
+    seeking.roe = 6;
+    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{Fleet(1, kFourFleets), Fleet(2, kFourFleets, "Join fleet #1 now"),
+                                                       seeking, Fleet(4, kFourFleets, "No standing orders"),
                                                        Fleet(5, kOneFleet)});
     ec::StarbaseRecord base;
     base.number = 1;
@@ -102,6 +109,41 @@ void WriteFixtureData() {
     base.escort.Set("None");
     base.mission.Set("Guard");
     WriteAll("StarBase.Dat", std::vector<ec::StarbaseRecord>{base});
+
+    WriteAll("Profilo.Dat", std::vector<ec::ProfileRecord>{FixtureProfile()});
+}
+
+ec::ProfileRecord FixtureProfile() {
+    ec::ProfileRecord p;
+    p.empire_name.Set("Star Wolves");
+    p.planet_count.Set(" 12");
+    p.planet_rank.Set("#3");
+    p.present_production.Set("   410");
+    p.production_rank.Set("#2");
+    p.potential_production.Set("   560");
+    p.tax_rate.Set("40%");
+    p.available_points.Set("  1250");
+    p.max_fleets.Set("    20");
+    p.efficiency.Set("    93");
+    p.current_fleets.Set("     5");
+    p.destroyers_active.Set("    14");
+    p.destroyers_stardock.Set("     2");
+    p.cruisers_active.Set("     6");
+    p.cruisers_stardock.Set("     0");
+    p.battleships_active.Set("     2");
+    p.battleships_stardock.Set("     1");
+    p.scouts_active.Set("     3");
+    p.scouts_stardock.Set("     0");
+    p.transports_active.Set("     8");
+    p.transports_stardock.Set("     0");
+    p.etacs_active.Set("     1");
+    p.etacs_stardock.Set("     0");
+    p.starbases_active.Set("  1");
+    p.starbases_stardock.Set("  0");
+    p.armies.Set("   220");
+    p.ground_batteries.Set("    75");
+    p.autopilot.Set("OFF");
+    return p;
 }
 
 TempWorkDir::TempWorkDir() {

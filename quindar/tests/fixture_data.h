@@ -1,10 +1,12 @@
 // A small game database written into the current directory for viewer
 // tests: planets of every kind of owner, a grid planet without a record,
-// planets with and without available values, a cell with four fleets and a
-// starbase.
+// planets with and without available values, a cell with four fleets of
+// different orders, a starbase and the player's profile.
 #pragma once
 
 #include <string>
+
+#include "common/records.h"
 
 namespace quindar::testing {
 
@@ -21,12 +23,15 @@ inline constexpr FixtureCell kFree{20, 30};        // owner 101
 inline constexpr FixtureCell kLost{15, 15};        // owner 26 (lost)
 inline constexpr FixtureCell kNoRecord{7, 12};     // in the grid, no record
 inline constexpr FixtureCell kNotInGrid{44, 2};    // record, grid byte 0, empire 2
-inline constexpr FixtureCell kFourFleets{25, 25};  // fleets 1-4
+inline constexpr FixtureCell kFourFleets{25, 25};  // fleets 1-4: guard, join, seek, no orders
 inline constexpr FixtureCell kOneFleet{12, 8};     // fleet 5
 inline constexpr FixtureCell kStarbase{35, 20};    // starbase 1
 
-// Writes Planets.Pos, Planets.dat, Imperi.Dat, Navi.Dat and StarBase.Dat.
+// Writes Planets.Pos, Planets.dat, Imperi.Dat, Navi.Dat, StarBase.Dat and
+// Profilo.Dat.
 void WriteFixtureData();
+// The profile written to Profilo.Dat.
+ec::ProfileRecord FixtureProfile();
 
 // A fresh temporary directory that is the current directory while it lives.
 class TempWorkDir {

@@ -13,6 +13,7 @@
 #include "common/records.h"
 #include "fixture_data.h"
 #include "kit/graph.h"
+#include "kit/testing/golden.h"
 #include "kit/text_helpers.h"
 #include "screen_check.h"
 #include "viewer_run.h"
@@ -40,8 +41,10 @@ PixelSet Around(const kit::Frame& f, int x, int y, int colour) {
 }
 
 // Converts the map and the sessions (in order) of samples/ and checks the
-// viewer's screens on the result.
-void CheckConvertedSamples(const std::string& map, const std::vector<std::string>& sessions) {
+// viewer's screens on the result; with `golden` the map window (ships off)
+// is also compared with that golden image.
+void CheckConvertedSamples(const std::string& map, const std::vector<std::string>& sessions,
+                           const std::string& golden = "") {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
     ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/" + map + " </dev/null >/dev/null").c_str()), 0);
@@ -81,6 +84,9 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
     const kit::Frame& start = run.shots.at("start");
     const kit::Frame& map_off = run.shots.at("map_off");
     const kit::Frame& map_on = run.shots.at("map_on");
+    if (!golden.empty()) {
+        EXPECT_TRUE(kit::testing::MatchesGolden(map_off, run.palette, std::string(QUINDAR_GOLDEN_DIR) + "/" + golden));
+    }
 
     int grid_planets = 0;
     for (int x = 1; x <= 45; ++x) {
@@ -142,9 +148,12 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
 
 TEST(SampleData, ConvertedSessionsOnTheMap) { CheckConvertedSamples("galaxy45.cap", {"session1.cap", "session2.cap"}); }
 
-// The captures of the game's later version (1.50).
+// The captures of the game's later version (1.50). The third session's
+// planet database screens give other empires' planets: the map shows them
+// in their owners' colours.
 TEST(SampleData, ConvertedLaterVersionSessionsOnTheMap) {
-    CheckConvertedSamples("galaxy45_v150.cap", {"session1_v150.cap", "session2_v150.cap"});
+    CheckConvertedSamples("galaxy45_v150.cap", {"session1_v150.cap", "session2_v150.cap", "session3_v150.cap"},
+                          "known_planets_map.png");
 }
 
 }  // namespace

@@ -19,6 +19,17 @@ PixelSet TextPixels(const TextSpec& style, int x, int y, std::string_view text) 
     return PixelsOfColour(g.frame(), 0, 0, 639, 479, 15);
 }
 
+::testing::AssertionResult TextShown(const kit::Frame& frame, const TextSpec& style, int x, int y,
+                                     std::string_view text, int colour) {
+    for (const auto& [sx, sy] : TextPixels(style, x, y, text)) {
+        if (frame.At(sx, sy) != colour) {
+            return ::testing::AssertionFailure() << "\"" << text << "\" at (" << sx << ", " << sy
+                                                 << ") is colour " << int(frame.At(sx, sy));
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2, int colour) {
     PixelSet out;
     for (int y = y1; y <= y2; ++y) {

@@ -27,6 +27,14 @@ struct TextSpec {
 // The screen pixels the text lights when drawn at (x, y) in the viewport.
 PixelSet TextPixels(const TextSpec& style, int x, int y, std::string_view text);
 
+// True when every pixel the text lights at (x, y) in the style's viewport has
+// the colour.
+::testing::AssertionResult TextShown(const kit::Frame& frame, const TextSpec& style, int x, int y,
+                                     std::string_view text, int colour);
+
+// The default font, left-justified, in a panel with the given screen corners.
+inline TextSpec PanelText(int x1, int y1, int x2, int y2) { return {0, 1, 0, x1, y1, x2, y2}; }
+
 // The pixels of colour `colour` within the rectangle.
 PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2, int colour);
 

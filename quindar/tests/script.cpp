@@ -17,6 +17,17 @@ bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& e
         if (verb == "shot") {
             step.kind = StepKind::kShot;
             ok = static_cast<bool>(words >> step.name);
+        } else if (verb == "type") {
+            step.kind = StepKind::kType;
+            words.get();  // the blank after the verb
+            std::getline(words, step.name);
+            ok = !step.name.empty();
+        } else if (verb == "call") {
+            step.kind = StepKind::kCall;
+            ok = static_cast<bool>(words >> step.name);
+        } else if (verb == "key") {
+            step.kind = StepKind::kKey;
+            ok = static_cast<bool>(words >> step.name) && KeyCodeOf(step.name) != 0;
         } else {
             if (verb == "move") {
                 step.kind = StepKind::kMove;
@@ -38,12 +49,21 @@ bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& e
     return true;
 }
 
+uint8_t KeyCodeOf(std::string_view name) {
+    if (name == "Return") return 13;
+    if (name == "Escape") return 27;
+    if (name == "BackSpace") return 8;
+    return 0;
+}
+
 void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
-                std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot) {
+                std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
+                const ScriptHooks& hooks) {
     int last_x = 0;
     int last_y = 0;
     for (const Step& step : steps) {
-        if (step.kind != StepKind::kShot) {
+        if (step.kind != StepKind::kShot && step.kind != StepKind::kType && step.kind != StepKind::kKey &&
+            step.kind != StepKind::kCall) {
             last_x = step.x;
             last_y = step.y;
         }
@@ -57,6 +77,17 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
             case StepKind::kRightClick:
                 display.PushClick(step.x, step.y, kit::MouseButton::kRight);
                 break;
+            case StepKind::kType:
+                display.PushKeys(step.name);
+                break;
+            case StepKind::kKey:
+                display.Push(kit::InputEvent::Key(KeyCodeOf(step.name)));
+                break;
+            case StepKind::kCall: {
+                auto hook = hooks.find(step.name);
+                if (hook != hooks.end()) display.PushAction(hook->second);
+                break;
+            }
             case StepKind::kShot: {
                 // A loop may take two events in one pass before it tracks the
                 // pointer; two moves that change nothing let it finish the

@@ -9,19 +9,26 @@
 
 namespace quindar::testing {
 
-RunResult RunViewerScript(std::string_view script) {
+RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks) {
     RunResult result;
     std::vector<Step> steps;
     if (!ParseScript(script, steps, result.error)) {
         result.script_ok = false;
         return result;
     }
+    for (const Step& step : steps) {
+        if (step.kind == StepKind::kCall && hooks.count(step.name) == 0) {
+            result.script_ok = false;
+            result.error = "no hook named " + step.name;
+            return result;
+        }
+    }
     kit::HeadlessDisplay display;
     PushScript(display, steps, [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
         result.shots[name] = f;
         result.pointer_visible[name] = display.pointer_visible();
         result.palette = p;
-    });
+    }, hooks);
     std::FILE* out = std::tmpfile();
     RunOptions options;
     options.out = out;

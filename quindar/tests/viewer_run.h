@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/frame.h"
+#include "script.h"
 
 namespace quindar::testing {
 
@@ -21,6 +22,7 @@ struct RunResult {
     std::string error;  // a bad script, or the script running out
 };
 
-RunResult RunViewerScript(std::string_view script);
+// Runs the script; its "call" lines run the hooks of the same name.
+RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks = {});
 
 }  // namespace quindar::testing

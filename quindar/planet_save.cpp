@@ -1,0 +1,86 @@
+#include "quindar/planet_save.h"
+
+#include <array>
+#include <cstdint>
+
+#include "common/dos_files.h"
+#include "common/folder_lock.h"
+#include "quindar/startup.h"
+
+namespace quindar {
+namespace {
+
+// Takes the lock, waiting up to kSaveLockWaitMs for a running Harvex.
+bool TakeLock(Viewer& v, ec::DataFolderLock& lock) {
+    for (int waited = 0;; waited += kSaveLockStepMs) {
+        if (lock.TryAcquire()) return true;
+        if (waited >= kSaveLockWaitMs) return false;
+        v.graph.Delay(kSaveLockStepMs);
+    }
+}
+
+// Whether the open Planets.dat is still the file under the name, as it was
+// loaded or last written.
+bool StillTheLoadedFile(const Tables& t) {
+    ec::FileIdentity now;
+    if (ec::IdentityOf(kPlanetFile, now) != ec::IoError::kNone) return false;
+    return now == t.planet_file;
+}
+
+}  // namespace
+
+SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record,
+                       bool& index_reloaded) {
+    ec::DataFolderLock lock;
+    if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
+    if (ec::FileExists(kInterruptedUpdateFile)) return SaveOutcome::kUpdateInterrupted;
+
+    if (!StillTheLoadedFile(v)) {
+        LoadPlanetIndex(v);
+        entry = v.PlanetEntryAt(record.x, record.y);
+        has_record = entry != 0;
+        index_reloaded = true;
+    }
+
+    ec::RecordFile& file = v.files.planets;
+    long record_index = 0;
+    if (has_record) {
+        record_index = v.planets[entry].record_number - 1L;
+    } else {
+        ec::Check(file.Size(record_index), "size", kPlanetFile);
+        // Record numbers of the index are 16-bit, like the table's size.
+        if (v.planet_count >= kPlanetEntries || record_index + 1 > UINT16_MAX)
+            return SaveOutcome::kTableFull;
+    }
+
+    std::array<uint8_t, ec::PlanetRecord::kSize> bytes{};
+    ec::Encode(record, bytes);
+    ec::Check(file.WriteRecordDurably(record_index, bytes), "write", kPlanetFile);
+
+    if (has_record) {
+        v.planets[entry].owner = record.owner;
+    } else {
+        entry = ++v.planet_count;
+        v.planets[entry] =
+            PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
+        has_record = true;
+    }
+    ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);
+    return SaveOutcome::kSaved;
+}
+
+SaveMessage SaveFailureMessage(SaveOutcome outcome) {
+    switch (outcome) {
+        case SaveOutcome::kBusy:
+            return {"Harvex is updating the planets.", "Click, then try Save again."};
+        case SaveOutcome::kUpdateInterrupted:
+            return {"A Harvex run was interrupted.", "Run Harvex again, then Save."};
+        case SaveOutcome::kTableFull:
+            return {"The planet table is full:", "this planet is not saved."};
+        case SaveOutcome::kSaved:
+            break;
+    }
+    return {"", ""};
+}
+
+}  // namespace quindar
