@@ -68,7 +68,7 @@ run_case() {
     base="$(printf '%s\n' "${base_times[@]}" | median)"
     prog="$(printf '%s\n' "${prog_times[@]}" | median)"
     last_time="$prog"
-    awk -v n="$name" -v b="$base" -v p="$prog" -v k="$peak" -v w="${baseline[0]} ${baseline[1]:-}" \
+    awk -v n="$name" -v b="$base" -v p="$prog" -v k="$peak" -v w="${baseline[0]}" \
         'BEGIN { printf "| %s | %.3f s | %s %.3f s | %.2f× | %.1f MB |\n", n, p, w, b, p / b, k / 1024 }'
 }
 
