@@ -62,6 +62,8 @@ void ReadEmpireList(RunState& state) {
         ec::Check(state.empires_file.Write(empire), "write", name);
     }
     state.empires_done = true;
+    // A failed write is a run-time error, not the close warning.
+    ec::Check(state.empires_file.Flush(), "write", name);
     if (state.empires_file.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Imperi.dat");
         WaitForKey(state);

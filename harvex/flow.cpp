@@ -252,6 +252,9 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     update_lock.Release();
     state.capture.Close();
 
+    // The fleet records are handed to the system first: a failed write is a
+    // run-time error, not the close warning.
+    if (state.fleets_file.IsOpen()) ec::Check(state.fleets_file.Flush(), "write", state.fleets_file.Name());
     if (!state.fleets_file.IsOpen() || state.fleets_file.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Possible error on file Navi.Dat");
     }

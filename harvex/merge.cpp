@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <span>
 #include <string>
@@ -79,27 +80,48 @@ std::vector<ec::PlanetRecord> ReadAll(ec::RecordFile& file) {
 
 // The bytes after the last whole record of a file (a damaged tail). Written
 // in place, the database keeps them unless a record is appended over them.
-std::vector<uint8_t> PartialTail(const std::string& name) {
+std::vector<uint8_t> PartialTail(const std::string& name, long whole_records) {
     std::vector<uint8_t> bytes;
-    ec::Check(ec::ReadFileBytes(name, bytes), "read", name);
-    const std::size_t whole = bytes.size() / ec::PlanetRecord::kSize * ec::PlanetRecord::kSize;
-    return std::vector<uint8_t>(bytes.begin() + static_cast<long>(whole), bytes.end());
+    const auto from = static_cast<std::size_t>(whole_records) * ec::PlanetRecord::kSize;
+    ec::Check(ec::ReadFileTail(name, from, bytes), "read", name);
+    return bytes;
 }
 
-// Writes the whole file and pushes it to the disk before returning; any
-// failure stops the program with the run-time error report.
-void WriteFileDurably(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (fd < 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kAccessDenied), "create " + name);
+[[noreturn]] void StopOnWriteFailure(const char* operation, const std::string& name) {
+    ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), std::string(operation) + " " + name);
+}
+
+void WriteAll(int fd, const uint8_t* bytes, std::size_t count, const std::string& name) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < count) {
+        const ssize_t n = ::write(fd, bytes + done, count - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ec::RuntimeError(ec::IoErrorFromErrno(n < 0 ? errno : ENOSPC, ec::IoError::kDiskWrite), "write " + name);
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) StopOnWriteFailure("write", name);
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), "flush " + name);
-    if (::close(fd) != 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kDiskWrite), "close " + name);
+}
+
+// Writes the records and then `tail` as the whole file, encoded a block at
+// a time, and pushes it to the disk before returning; any failure stops the
+// program with the run-time error report.
+void WriteFileDurably(const std::string& name, const std::vector<ec::PlanetRecord>& records,
+                      const std::vector<uint8_t>& tail) {
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) ec::RuntimeError(ec::IoErrorFromErrno(errno, ec::IoError::kAccessDenied), "create " + name);
+    constexpr std::size_t kRecordsPerBlock = 64 * 1024 / ec::PlanetRecord::kSize;
+    std::vector<uint8_t> block(kRecordsPerBlock * ec::PlanetRecord::kSize);
+    for (std::size_t first = 0; first < records.size(); first += kRecordsPerBlock) {
+        const std::size_t count = std::min(kRecordsPerBlock, records.size() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            ec::Encode(records[first + i],
+                       std::span<uint8_t>(block).subspan(i * ec::PlanetRecord::kSize, ec::PlanetRecord::kSize));
+        }
+        WriteAll(fd, block.data(), count * ec::PlanetRecord::kSize, name);
+    }
+    WriteAll(fd, tail.data(), tail.size(), name);
+    if (::fsync(fd) != 0) StopOnWriteFailure("flush", name);
+    if (::close(fd) != 0) StopOnWriteFailure("close", name);
 }
 
 // The player's empire from the empire list and the profile as they stand
@@ -122,13 +144,16 @@ void UpdatePlanetDatabase(RunState& state) {
         const std::string name = ec::ResolveName(kNewPlanetsFile);
         ec::Check(state.new_planets.Open(name), "open", name);
     }
+    // The captured records were written through a buffer: a write that
+    // failed at the disk is reported here as the write error it is.
+    ec::Check(state.new_planets.Flush(), "write", state.new_planets.Name());
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     ec::Check(state.old_planets.Open(tmp_name), "open", tmp_name);
 
     const std::vector<ec::PlanetRecord> captured = ReadAll(state.new_planets);
     std::vector<ec::PlanetRecord> database = ReadAll(state.old_planets);
     const std::size_t old_count = database.size();
-    const std::vector<uint8_t> tail = PartialTail(tmp_name);
+    const std::vector<uint8_t> tail = PartialTail(tmp_name, static_cast<long>(old_count));
 
     const std::vector<std::size_t> lost = MergePlanets(captured, database, state.listing_read);
     if (state.windowed) {
@@ -142,14 +167,8 @@ void UpdatePlanetDatabase(RunState& state) {
 
     // The merged database goes to a scratch file first, flushed to the disk,
     // and only then takes the place of Planets.tmp.
-    std::vector<uint8_t> bytes(database.size() * ec::PlanetRecord::kSize);
-    for (std::size_t i = 0; i < database.size(); ++i) {
-        ec::Encode(database[i], std::span<uint8_t>(bytes).subspan(i * ec::PlanetRecord::kSize,
-                                                                   ec::PlanetRecord::kSize));
-    }
-    if (database.size() == old_count) bytes.insert(bytes.end(), tail.begin(), tail.end());
     const std::string scratch = ec::ResolveName(kScratchPlanetsFile);
-    WriteFileDurably(scratch, bytes);
+    WriteFileDurably(scratch, database, database.size() == old_count ? tail : std::vector<uint8_t>{});
 
     if (state.old_planets.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Planets.TMP");

@@ -67,6 +67,7 @@ void ReadProfile(RunState& state) {
         }
     }
     ec::Check(state.profile_file.Write(state.profile), "write", name);
+    ec::Check(state.profile_file.Flush(), "write", name);
     if (state.profile_file.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning: Error in file Profilo.Dat");
         WaitForKey(state);
