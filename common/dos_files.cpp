@@ -128,8 +128,24 @@ void Check(IoError err, std::string_view operation, std::string_view file_name) 
     RuntimeError(err, place);
 }
 
+namespace {
+// Records are read and written through a buffer of this size.
+constexpr std::size_t kRecordBufferSize = 64 * 1024;
+}  // namespace
+
 RecordFile::~RecordFile() {
     if (file_ != nullptr) std::fclose(file_);
+}
+
+bool RecordFile::OpenStream(const char* mode) {
+    file_ = std::fopen(name_.c_str(), mode);
+    if (file_ == nullptr) return false;
+    std::setvbuf(file_, nullptr, _IOFBF, kRecordBufferSize);
+    position_ = 0;
+    stream_record_ = 0;
+    last_op_ = LastOp::kNone;
+    unflushed_ = false;
+    return true;
 }
 
 IoError RecordFile::Open(std::string_view name) {
@@ -137,21 +153,15 @@ IoError RecordFile::Open(std::string_view name) {
     name_ = ResolveName(name);
     struct stat st;
     if (::stat(name_.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return IoError::kAccessDenied;
-    file_ = std::fopen(name_.c_str(), "r+b");
-    if (file_ == nullptr && (errno == EACCES || errno == EROFS)) {
-        file_ = std::fopen(name_.c_str(), "rb");
-    }
+    if (!OpenStream("r+b") && (errno == EACCES || errno == EROFS)) OpenStream("rb");
     if (file_ == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
-    position_ = 0;
     return IoError::kNone;
 }
 
 IoError RecordFile::Create(std::string_view name) {
     if (file_ != nullptr) Close();
     name_ = ResolveName(name);
-    file_ = std::fopen(name_.c_str(), "w+b");
-    if (file_ == nullptr) return CreateErrorFromErrno(errno);
-    position_ = 0;
+    if (!OpenStream("w+b")) return CreateErrorFromErrno(errno);
     return IoError::kNone;
 }
 
@@ -165,7 +175,10 @@ IoError RecordFile::Close() {
 IoError RecordFile::Size(long& records) {
     records = 0;
     if (file_ == nullptr) return IoError::kFileNotOpen;
-    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+        unflushed_ = false;
+    }
     struct stat st;
     if (::fstat(::fileno(file_), &st) != 0) return IoError::kDiskRead;
     records = static_cast<long>(st.st_size / static_cast<off_t>(record_size_));
@@ -188,37 +201,57 @@ bool RecordFile::AtEnd() {
     return position_ >= count;
 }
 
+bool RecordFile::PlaceAt(long record, LastOp op) {
+    if (record == stream_record_ && (last_op_ == op || last_op_ == LastOp::kNone)) return true;
+    if (std::fseek(file_, record * static_cast<long>(record_size_), SEEK_SET) != 0) {
+        stream_record_ = -1;
+        return false;
+    }
+    stream_record_ = record;
+    last_op_ = LastOp::kNone;
+    return true;
+}
+
 IoError RecordFile::ReadRaw(std::span<uint8_t> record) {
     if (file_ == nullptr) return IoError::kFileNotOpen;
     if (record.size() != record_size_) return IoError::kDiskRead;
-    if (std::fseek(file_, position_ * static_cast<long>(record_size_), SEEK_SET) != 0) {
-        return IoError::kDiskRead;
-    }
+    if (!PlaceAt(position_, LastOp::kRead)) return IoError::kDiskRead;
+    last_op_ = LastOp::kRead;
     if (std::fread(record.data(), 1, record_size_, file_) != record_size_) {
         std::clearerr(file_);
+        stream_record_ = -1;
         return IoError::kDiskRead;
     }
     ++position_;
+    stream_record_ = position_;
     return IoError::kNone;
 }
 
 IoError RecordFile::WriteRaw(std::span<const uint8_t> record) {
     if (file_ == nullptr) return IoError::kFileNotOpen;
     if (record.size() != record_size_) return IoError::kDiskWrite;
-    if (std::fseek(file_, position_ * static_cast<long>(record_size_), SEEK_SET) != 0) {
-        return IoError::kDiskWrite;
-    }
+    if (!PlaceAt(position_, LastOp::kWrite)) return IoError::kDiskWrite;
+    last_op_ = LastOp::kWrite;
+    unflushed_ = true;
     if (std::fwrite(record.data(), 1, record_size_, file_) != record_size_) {
         std::clearerr(file_);
+        stream_record_ = -1;
         return IoError::kDiskWrite;
     }
     ++position_;
+    stream_record_ = position_;
+    return IoError::kNone;
+}
+
+IoError RecordFile::Flush() {
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    unflushed_ = false;
     return IoError::kNone;
 }
 
 IoError RecordFile::Sync() {
-    if (file_ == nullptr) return IoError::kFileNotOpen;
-    if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    if (IoError err = Flush(); err != IoError::kNone) return err;
     if (::fsync(::fileno(file_)) != 0) return IoError::kDiskWrite;
     return IoError::kNone;
 }
@@ -239,6 +272,9 @@ IoError RecordFile::WriteRecordDurably(long record, std::span<const uint8_t> byt
     if (::fsync(fd) != 0) return IoErrorFromErrno(errno, IoError::kDiskWrite);
     // Drops what the stream had read ahead, which may hold the old bytes.
     if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+    stream_record_ = -1;
+    last_op_ = LastOp::kNone;
+    unflushed_ = false;
     position_ = record + 1;
     return IoError::kNone;
 }
@@ -250,6 +286,27 @@ IoError RecordFile::Identity(FileIdentity& out) {
     if (::fstat(::fileno(file_), &st) != 0) return IoError::kDiskRead;
     out = IdentityFromStat(st);
     return IoError::kNone;
+}
+
+IoError ReadFileTail(std::string_view name, std::size_t from, std::vector<uint8_t>& out) {
+    out.clear();
+    const std::string path = ResolveName(name);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
+    IoError err = IoError::kNone;
+    struct stat st;
+    if (::fstat(::fileno(f), &st) != 0) {
+        err = IoError::kDiskRead;
+    } else if (static_cast<std::size_t>(st.st_size) > from) {
+        out.resize(static_cast<std::size_t>(st.st_size) - from);
+        if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0 ||
+            std::fread(out.data(), 1, out.size(), f) != out.size()) {
+            out.clear();
+            err = IoError::kDiskRead;
+        }
+    }
+    std::fclose(f);
+    return err;
 }
 
 IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out) {

@@ -4,6 +4,7 @@
 // it to RuntimeError (see Check below).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -85,8 +86,13 @@ public:
     // Reads the record at the position and advances. Reading past the last
     // whole record fails with kDiskRead.
     IoError ReadRaw(std::span<uint8_t> record);
-    // Writes the record at the position and advances.
+    // Writes the record at the position and advances. Records are written
+    // through a buffer: a write that fails at the disk is reported by the
+    // next Size, Seek, AtEnd, Sync or Close, whichever comes first.
     IoError WriteRaw(std::span<const uint8_t> record);
+    // Hands the buffered records to the system (fflush): a write that fails
+    // at the disk is reported here.
+    IoError Flush();
     // Pushes written data to the disk (fflush and fsync).
     IoError Sync();
     // Writes one whole record at record number `record` with a single write
@@ -99,23 +105,35 @@ public:
 
     template <typename T>
     IoError Read(T& out) {
-        std::vector<uint8_t> buf(T::kSize);
+        std::array<uint8_t, T::kSize> buf;
         IoError err = ReadRaw(buf);
         if (err == IoError::kNone) Decode(buf, out);
         return err;
     }
     template <typename T>
     IoError Write(const T& in) {
-        std::vector<uint8_t> buf(T::kSize);
+        std::array<uint8_t, T::kSize> buf;
         Encode(in, buf);
         return WriteRaw(buf);
     }
 
 private:
+    // What the stream did last. The C library needs a seek between a write
+    // and a read; a read or write that carries on where the last one of its
+    // kind ended needs none, and so stays in the stream's buffer.
+    enum class LastOp : uint8_t { kNone, kRead, kWrite };
+    // Positions the stream at `record` for `op`, seeking only when needed.
+    bool PlaceAt(long record, LastOp op);
+    // Opens the stream with a record buffer; false when it cannot.
+    bool OpenStream(const char* mode);
+
     std::size_t record_size_;
     std::FILE* file_ = nullptr;
     std::string name_;
     long position_ = 0;
+    long stream_record_ = -1;  // where the stream stands; -1 unknown
+    LastOp last_op_ = LastOp::kNone;
+    bool unflushed_ = false;  // written data may still be in the buffer
 };
 
 // Reads a whole file of records; a partial last record is ignored. A missing
@@ -136,6 +154,10 @@ IoError ReadAllRecords(std::string_view name, std::vector<T>& out) {
     IoError close_err = file.Close();
     return err != IoError::kNone ? err : close_err;
 }
+
+// Reads the bytes of a file from byte `from` to its end (none when the file
+// is shorter).
+IoError ReadFileTail(std::string_view name, std::size_t from, std::vector<uint8_t>& out);
 
 // Reads a whole file into memory.
 IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out);

@@ -11,7 +11,7 @@
 namespace ec {
 
 class DataFolderLock {
-public:
+  public:
     DataFolderLock() = default;
     ~DataFolderLock() { Release(); }
     DataFolderLock(const DataFolderLock&) = delete;
@@ -25,7 +25,7 @@ public:
     void Release();
     bool held() const { return held_; }
 
-private:
+  private:
     bool Take(bool wait);
 
     int fd_ = -1;

@@ -21,6 +21,10 @@ const uint8_t* Find(const uint8_t* from, std::size_t count, uint8_t byte) {
     return static_cast<const uint8_t*>(std::memchr(from, byte, count));
 }
 
+// Copies a line into a string. Kept out of line: inlined where the count is
+// known to be small, the copy becomes a slow string instruction.
+[[gnu::noinline]] void Assign(std::string& line, std::string_view text) { line.assign(text); }
+
 // Reads up to `count` bytes at `offset` (or at the file position when
 // `offset` is negative); 0 at the end, -1 on a read error.
 long long ReadSome(int fd, uint8_t* into, std::size_t count, long long offset) {
@@ -90,6 +94,7 @@ void TextReader::Close() {
     begin_ = end_ = 0;
     source_done_ = true;
     open_ = false;
+    last_line_ = {};
     ending_ = LineEnd::kCarriageReturn;
 }
 
@@ -111,10 +116,15 @@ bool TextReader::HoldsCarriageReturn() {
     }
 }
 
-bool TextReader::Fill() {
-    if (begin_ < end_) return true;
+bool TextReader::Refill() {
     begin_ = end_ = 0;
     if (source_done_) return false;
+    // The new bytes take the place of the last line's.
+    if (!last_line_.empty() && last_line_.data() >= reinterpret_cast<const char*>(buffer_.data()) &&
+        last_line_.data() < reinterpret_cast<const char*>(buffer_.data() + buffer_.size())) {
+        kept_.assign(last_line_);
+        last_line_ = kept_;
+    }
     const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
     if (got < 0) RuntimeError(IoErrorFromErrno(errno, IoError::kDiskRead), "read " + name_);
     if (got <= 0) {
@@ -131,23 +141,53 @@ bool TextReader::Fill() {
     return begin_ < end_;
 }
 
-bool TextReader::AtEnd() { return !open_ || !Fill(); }
-
 void TextReader::SkipLineFeed() {
     if (Fill() && buffer_[begin_] == kLF) ++begin_;
 }
 
 bool TextReader::ReadLine(std::string& line) {
-    line.clear();
-    if (AtEnd()) return false;
+    std::string_view view;
+    const bool read = ReadLine(view);
+    Assign(line, view);
+    return read;
+}
+
+bool TextReader::ReadLine(std::string_view& line) {
+    if (AtEnd()) {
+        last_line_ = line = {};
+        return false;
+    }
+    // The common case: the whole line end stands in the buffer.
+    const uint8_t* from = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
     const uint8_t end_byte = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
+    if (const uint8_t* found = Find(from, available, end_byte); found != nullptr) {
+        const auto length = static_cast<std::size_t>(found - from);
+        last_line_ = std::string_view(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength));
+        begin_ += length + 1;
+        if (end_byte == kCR) {
+            if (begin_ < end_) {
+                if (buffer_[begin_] == kLF) ++begin_;
+            } else {
+                SkipLineFeed();  // may refill the buffer and keep the line apart
+            }
+        }
+        line = last_line_;
+        return true;
+    }
+    last_line_ = line = ReadLineAcrossBuffers(end_byte);
+    return true;
+}
+
+std::string_view TextReader::ReadLineAcrossBuffers(uint8_t end_byte) {
+    spill_.clear();
     while (Fill()) {
         const uint8_t* from = buffer_.data() + begin_;
         const std::size_t available = end_ - begin_;
         const uint8_t* found = Find(from, available, end_byte);
         const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);
-        if (line.size() < kMaxLineLength) {
-            line.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - line.size()));
+        if (spill_.size() < kMaxLineLength) {
+            spill_.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - spill_.size()));
         }
         begin_ += length;
         if (found != nullptr) {
@@ -156,7 +196,7 @@ bool TextReader::ReadLine(std::string& line) {
             break;
         }
     }
-    return true;
+    return spill_;
 }
 
 }  // namespace ec

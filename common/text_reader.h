@@ -47,14 +47,25 @@ public:
     LineEnd Ending() const { return ending_; }
 
     // True at the physical end or at a Ctrl-Z.
-    bool AtEnd();
+    bool AtEnd() { return !Fill(); }
     // Reads the next line (without its line end); at the end it gives an
     // empty line and returns false.
     bool ReadLine(std::string& line);
+    // The same without a copy: `line` shows the reader's own bytes and
+    // stays valid until the next ReadLine, AtEnd or Close.
+    bool ReadLine(std::string_view& line);
+    // The last line read, valid until the next ReadLine or Close (AtEnd
+    // keeps it): what a caller that read views shows after the last one.
+    std::string_view LastLine() const { return last_line_; }
 
 private:
-    // Makes at least one unread byte available; false at the physical end.
-    bool Fill();
+    // Makes at least one unread byte available; false at the end of the
+    // text (and when nothing is open).
+    bool Fill() { return begin_ < end_ || Refill(); }
+    // Reads the next block of a file into the emptied buffer.
+    bool Refill();
+    // A line that does not end within the buffer, gathered in spill_.
+    std::string_view ReadLineAcrossBuffers(uint8_t end_byte);
     // Skips a line feed that follows a carriage return, if there is one.
     void SkipLineFeed();
     // Whether the text up to its first Ctrl-Z holds a carriage return; the
@@ -72,6 +83,9 @@ private:
     bool source_done_ = true;
     bool open_ = false;
     LineEnd ending_ = LineEnd::kCarriageReturn;
+    std::string_view last_line_;  // in buffer_, spill_ or kept_
+    std::string spill_;           // a line read across two buffers
+    std::string kept_;            // the last line, kept when the buffer is refilled
 };
 
 }  // namespace ec

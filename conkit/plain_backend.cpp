@@ -23,14 +23,20 @@ public:
     bool ShowsScreen() const override { return false; }
 
     void Text(std::string_view bytes) override {
-        std::string line;
-        line.reserve(bytes.size());
-        for (char c : bytes) {
-            // Carriage returns and the bell have no place in a plain line.
-            if (c != '\r' && c != '\a') line.push_back(c);
+        // Printable ASCII and line feeds are their own UTF-8 and go out in
+        // runs as they are; carriage returns and the bell have no place in
+        // a plain line; any other byte is written as its glyph.
+        std::size_t run = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<uint8_t>(bytes[i]);
+            if ((byte >= 32 && byte < 127) || byte == '\n') continue;
+            std::fwrite(bytes.data() + run, 1, i - run, stdout);
+            run = i + 1;
+            if (byte == '\r' || byte == '\a') continue;
+            const std::string glyph = Cp437ToUtf8(bytes.substr(i, 1));
+            std::fwrite(glyph.data(), 1, glyph.size(), stdout);
         }
-        const std::string utf8 = Cp437ToUtf8(line);
-        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        std::fwrite(bytes.data() + run, 1, bytes.size() - run, stdout);
     }
 
     // Nobody is asked for a key: the program goes on as if Enter was pressed.

@@ -76,12 +76,10 @@ bool ReadAll(RunState& state, ec::RecordFile& file, std::vector<ec::PlanetRecord
 
 // The bytes after the last whole record of a file (a damaged tail). Written
 // in place, the database keeps them unless a record is appended over them.
-bool PartialTail(RunState& state, const std::string& name, std::vector<uint8_t>& tail) {
-    std::vector<uint8_t> bytes;
-    if (!FileOk(state, ec::ReadFileBytes(name, bytes), "read", name)) return false;
-    const std::size_t whole = bytes.size() / ec::PlanetRecord::kSize * ec::PlanetRecord::kSize;
-    tail.assign(bytes.begin() + static_cast<long>(whole), bytes.end());
-    return true;
+bool PartialTail(RunState& state, const std::string& name, long whole_records,
+                 std::vector<uint8_t>& tail) {
+    const auto from = static_cast<std::size_t>(whole_records) * ec::PlanetRecord::kSize;
+    return FileOk(state, ec::ReadFileTail(name, from, tail), "read", name);
 }
 
 // The player's empire from the empire list and the profile as they stand
@@ -104,6 +102,9 @@ bool UpdatePlanetDatabase(RunState& state) {
         const std::string name = ec::ResolveName(kNewPlanetsFile);
         if (!FileOk(state, state.new_planets.Open(name), "open", name)) return false;
     }
+    // The captured records were written through a buffer: a write that
+    // failed at the disk is reported here as the write error it is.
+    if (!FileOk(state, state.new_planets.Flush(), "write", state.new_planets.Name())) return false;
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     if (!FileOk(state, state.old_planets.Open(tmp_name), "open", tmp_name)) return false;
 
@@ -111,7 +112,7 @@ bool UpdatePlanetDatabase(RunState& state) {
     std::vector<ec::PlanetRecord> database;
     std::vector<uint8_t> tail;
     if (!ReadAll(state, state.new_planets, captured) || !ReadAll(state, state.old_planets, database) ||
-        !PartialTail(state, tmp_name, tail)) {
+        !PartialTail(state, tmp_name, static_cast<long>(database.size()), tail)) {
         return false;
     }
     const std::size_t old_count = database.size();

@@ -80,13 +80,19 @@ RunEnd ScanGalaxyMap(Lattor& app) {
     app.con.WriteLn("Searching start of file");
     ResetScan(app.scan);
     LineEvents events;
+    // Lines are looked at where the reader holds them; only the line an
+    // end shows is copied.
+    std::string_view line;
     while (!app.capture.AtEnd()) {
-        app.capture.ReadLine(app.current_line);
-        const ScanStep step = ScanLine(app.scan, app.current_line, events);
+        app.capture.ReadLine(line);
+        const ScanStep step = ScanLine(app.scan, line, events);
         ReportLine(app, events);
-        if (step == ScanStep::kFinish) return FinishMap(app);
-        if (step == ScanStep::kFail) return FailMap(app);
+        if (step != ScanStep::kNextLine) {
+            app.current_line = line;
+            return step == ScanStep::kFinish ? FinishMap(app) : FailMap(app);
+        }
     }
+    app.current_line = app.capture.LastLine();
     return ScanEnd(app.scan) == ScanStep::kFinish ? FinishMap(app) : FailMap(app);
 }
 

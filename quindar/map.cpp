@@ -62,6 +62,14 @@ int OwnerColour(const Tables& v, uint8_t owner) {
     return 7;  // unknown, and codes that name no empire
 }
 
+int StatusColour(const ec::EmpireRecord& empire) {
+    const std::string status = empire.status.Str();
+    if (status == "ENEMY") return 4;
+    if (status == "Neutral") return 2;
+    if (status == "Dead") return 7;
+    return 14;
+}
+
 int MapOwnerColour(const Viewer& v, uint8_t owner) {
     // Slots hold line numbers 1 to 25 of the empire list; an owner code that
     // names no loaded empire stays unknown even when its number is listed.

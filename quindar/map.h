@@ -23,6 +23,9 @@ inline constexpr int kWhoIsColours[7] = {15, 14, 9, 6, 5, 1, 3};
 // The colour of a planet with a record, by owner code; owner codes that name
 // no entry of the empire table show as unknown.
 int OwnerColour(const Tables& tables, uint8_t owner);
+// The colour of an empire's status text in the lists of empires: ENEMY red,
+// Neutral green, Dead grey, anything else yellow.
+int StatusColour(const ec::EmpireRecord& empire);
 // The owner colour with the who-is override applied.
 int MapOwnerColour(const Viewer& v, uint8_t owner);
 

@@ -2,7 +2,6 @@
 # from the viewer's CMakeLists.txt.
 if(COMPANION_BUILD_TESTS)
   add_library(quindar_test_support STATIC
-    tests/script.cpp
     tests/fixture_data.cpp
     tests/viewer_run.cpp
     tests/screen_check.cpp
@@ -20,6 +19,11 @@ if(COMPANION_BUILD_TESTS)
     tests/empire_list_test.cpp
     tests/fleet_panel_test.cpp
     tests/cursor_readout_test.cpp
+    tests/zoom_view_test.cpp
+    tests/vectors_test.cpp
+    tests/who_is_test.cpp
+    tests/about_screen_test.cpp
+    tests/tour_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_map_tests PRIVATE
@@ -57,4 +61,14 @@ if(COMPANION_BUILD_TESTS)
   add_test(NAME quindar_window_e2e
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/window_e2e.sh
             $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool> ${CMAKE_SOURCE_DIR})
+
+  add_test(NAME quindar_snapshot_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/snapshot_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
+endif()
+
+if(COMPANION_BUILD_TESTS)
+  add_test(NAME quindar_tour_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/tour_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
 endif()

@@ -54,8 +54,11 @@ constexpr CellHandler kCellActions[2][2] = {
     {ShowFleetPanel, ShowFleetPanel},
 };
 
-// A click on the map: the cell's panel when the cursor cell is real.
+// A click on the map: the cell's panel when the cursor cell is real. The
+// cell is taken again first: the motion that brought the pointer there may
+// have arrived in the same pass as the press, after this pass's tracking.
 void ClickMapCell(Viewer& v, kit::MouseButton button) {
+    TrackCursor(v);
     if (!v.cursor.Real()) return;
     if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
 }
@@ -72,12 +75,16 @@ bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
     return HitButtonId(MapWindowActions(), ships_on, x, y, hit);
 }
 
-void RunMapWindow(Viewer& v) {
+void DrawMapWindow(Viewer& v) {
     DrawMapMenuColumn(v);
     DrawGridPlanets(v, true);
     DrawIndexedPlanets(v);
     if (v.ships_on) DrawFleetsAndStarbases(v);
     if (v.ships_on && v.vectors_on) MapVectors(v, false);
+}
+
+void RunMapWindow(Viewer& v) {
+    DrawMapWindow(v);
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);

@@ -16,6 +16,11 @@ std::span<const ButtonAction<MapButton>> MapWindowActions();
 using CellHandler = void (*)(Viewer&);
 CellHandler MapCellAction(bool ships_on, kit::MouseButton button);
 
+// Draws the map window as it opens over the start screen: its menu column,
+// the grid planets dimmed, the planets in their owner colours and, with the
+// ships switch on, the fleets and starbases (and their vectors when that
+// switch is on too).
+void DrawMapWindow(Viewer& viewer);
 // Runs the map window until Exit, then restores the main screen.
 void RunMapWindow(Viewer& viewer);
 

@@ -58,12 +58,8 @@ void EditAndRedraw(Viewer& v, OpenPanel& p) {
 
 // Save: true when the record was written; otherwise a message says why.
 bool Save(Viewer& v, OpenPanel& p) {
-    const SaveOutcome outcome = SavePlanet(v, p.record, p.entry, p.has_record);
+    const SaveOutcome outcome = SavePlanet(v, p.record, p.entry, p.has_record, p.index_reloaded);
     if (outcome == SaveOutcome::kSaved) return true;
-    if (outcome == SaveOutcome::kSavedIntoNewDatabase) {
-        p.index_reloaded = true;
-        return true;
-    }
     const SaveMessage m = SaveFailureMessage(outcome);
     ShowMessageBox(v, m.first, m.second);
     return false;

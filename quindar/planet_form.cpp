@@ -3,6 +3,7 @@
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
+#include "quindar/map.h"
 
 namespace quindar {
 namespace {
@@ -19,13 +20,6 @@ constexpr FormLabel kFormLabels[] = {
     {"Potential  :", 50}, {"Armies     :", 60}, {"Batteries  :", 70},
 };
 
-int StatusColour(const std::string& status) {
-    if (status == "ENEMY") return 4;
-    if (status == "Neutral") return 2;
-    if (status == "Dead") return 7;
-    return 14;
-}
-
 void DrawChooser(Viewer& v) {
     kit::Graph& g = v.graph;
     for (int i = 1; i <= kEmpireEntries; ++i) {
@@ -34,7 +28,7 @@ void DrawChooser(Viewer& v) {
         g.SetColor(15);
         g.OutTextXY(20, 10 * i, e.id.Str());
         g.OutTextXY(40, 10 * i, e.name.Str());
-        g.SetColor(StatusColour(e.status.Str()));
+        g.SetColor(StatusColour(e));
         g.OutTextXY(210, 10 * i, e.status.Str());
     }
     g.SetColor(14);
@@ -44,8 +38,8 @@ void DrawChooser(Viewer& v) {
 }
 
 std::string FieldText(Viewer& v, int y, uint8_t max_length, std::string_view initial) {
-    return kit::TextInputField(v.graph, v.input, v.helpers, kFieldX, static_cast<uint8_t>(y), max_length,
-                               kFormBackground, initial);
+    return kit::TextInputField(v.graph, v.input, v.helpers, kFieldX, static_cast<uint8_t>(y),
+                               max_length, kFormBackground, initial);
 }
 
 }  // namespace
@@ -77,7 +71,9 @@ int16_t WordFromField(std::string_view text) {
 }
 
 void DerivePossibleValues(ec::PlanetRecord& r) {
-    if (r.ground_batteries == ec::kWordNotAvailable || r.present_production == ec::kByteNotAvailable) return;
+    if (r.ground_batteries == ec::kWordNotAvailable ||
+        r.present_production == ec::kByteNotAvailable)
+        return;
     r.possible_batteries = r.present_production;
     r.possible_armies = static_cast<int16_t>(r.present_production * 10);
 }
@@ -91,7 +87,8 @@ std::optional<OwnerChoice> ChoiceOnLine(const Tables& tables, int line, uint8_t 
     if (line >= 1 && line <= kEmpireEntries) {
         const ec::EmpireRecord& e = tables.empires[line];
         if (e.name.Empty()) return std::nullopt;
-        return OwnerChoice{static_cast<uint8_t>(line), static_cast<uint8_t>(e.status.Str() == "  *" ? 1 : 0)};
+        return OwnerChoice{static_cast<uint8_t>(line),
+                           static_cast<uint8_t>(e.status.Str() == "  *" ? 1 : 0)};
     }
     if (line == kChooserUnknownLine) return OwnerChoice{ec::kOwnerUnknown, std::nullopt};
     if (line == kChooserFreeLine) return OwnerChoice{ec::kOwnerFree, std::nullopt};
@@ -130,7 +127,8 @@ void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
     DrawingKept kept(g);
     v.mouse.Hide();
     const Rect r = EditFormRect(on_left);
-    if (!v.popups.Open(g, r.x1, r.y1, r.x2, r.y2, kit::kSolidLn, 14, kit::kSolidFill, kFormBackground)) {
+    if (!v.popups.Open(g, r.x1, r.y1, r.x2, r.y2, kit::kSolidLn, 14, kit::kSolidFill,
+                       kFormBackground)) {
         v.mouse.Show();
         return;
     }
@@ -152,10 +150,13 @@ void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
     g.OutTextXY(kFieldX, 20, FormOwnerText(v, record.owner));
 
     record.info_date.Set(FieldText(v, 30, 4, record.info_date.Str()));
-    record.present_production = ByteFromField(FieldText(v, 40, 4, ByteFieldText(record.present_production)));
-    record.potential_production = ByteFromField(FieldText(v, 50, 4, ByteFieldText(record.potential_production)));
+    record.present_production =
+        ByteFromField(FieldText(v, 40, 4, ByteFieldText(record.present_production)));
+    record.potential_production =
+        ByteFromField(FieldText(v, 50, 4, ByteFieldText(record.potential_production)));
     record.armies = WordFromField(FieldText(v, 60, 4, WordFieldText(record.armies)));
-    record.ground_batteries = WordFromField(FieldText(v, 70, 4, WordFieldText(record.ground_batteries)));
+    record.ground_batteries =
+        WordFromField(FieldText(v, 70, 4, WordFieldText(record.ground_batteries)));
     DerivePossibleValues(record);
 
     v.popups.Close(g);

@@ -18,20 +18,13 @@ struct PanelLabel {
 };
 
 constexpr PanelLabel kLabels[] = {
-    {"Name    : ", 8, 12, 14},
-    {"Owner   :", 8, 22, 14},
-    {"Location:", 8, 32, 14},
-    {"---------------------------------------------", 8, 42, 15},
-    {"Date of Info:", 8, 52, 11},
-    {"Present Prod:", 8, 62, 11},
-    {"Potential  :", 160, 62, 11},
-    {"Armies      :", 8, 72, 11},
-    {"Possible   :", 160, 72, 11},
-    {"Ground Batt.:", 8, 82, 11},
-    {"Possible   :", 160, 82, 11},
-    {"Avail. Pts  :", 8, 92, 11},
-    {"Efficiency  :", 8, 102, 11},
-    {"Status      :", 8, 112, 11},
+    {"Name    : ", 8, 12, 14},     {"Owner   :", 8, 22, 14},
+    {"Location:", 8, 32, 14},      {"---------------------------------------------", 8, 42, 15},
+    {"Date of Info:", 8, 52, 11},  {"Present Prod:", 8, 62, 11},
+    {"Potential  :", 160, 62, 11}, {"Armies      :", 8, 72, 11},
+    {"Possible   :", 160, 72, 11}, {"Ground Batt.:", 8, 82, 11},
+    {"Possible   :", 160, 82, 11}, {"Avail. Pts  :", 8, 92, 11},
+    {"Efficiency  :", 8, 102, 11}, {"Status      :", 8, 112, 11},
 };
 
 }  // namespace

@@ -29,17 +29,17 @@ bool StillTheLoadedFile(const Tables& t) {
 
 }  // namespace
 
-SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record) {
+SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record,
+                       bool& index_reloaded) {
     ec::DataFolderLock lock;
     if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
     if (ec::FileExists(kInterruptedUpdateFile)) return SaveOutcome::kUpdateInterrupted;
 
-    bool reloaded = false;
     if (!StillTheLoadedFile(v)) {
         ec::Check(LoadPlanetIndex(v));
         entry = v.PlanetEntryAt(record.x, record.y);
         has_record = entry != 0;
-        reloaded = true;
+        index_reloaded = true;
     }
 
     ec::RecordFile& file = v.files.planets;
@@ -49,7 +49,8 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
     } else {
         ec::Check(file.Size(record_index), "size", kPlanetFile);
         // Record numbers of the index are 16-bit, like the table's size.
-        if (v.planet_count >= kPlanetEntries || record_index + 1 > UINT16_MAX) return SaveOutcome::kTableFull;
+        if (v.planet_count >= kPlanetEntries || record_index + 1 > UINT16_MAX)
+            return SaveOutcome::kTableFull;
     }
 
     std::array<uint8_t, ec::PlanetRecord::kSize> bytes{};
@@ -60,11 +61,12 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
         v.planets[entry].owner = record.owner;
     } else {
         entry = ++v.planet_count;
-        v.planets[entry] = PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
+        v.planets[entry] =
+            PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
         has_record = true;
     }
     ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);
-    return reloaded ? SaveOutcome::kSavedIntoNewDatabase : SaveOutcome::kSaved;
+    return SaveOutcome::kSaved;
 }
 
 SaveMessage SaveFailureMessage(SaveOutcome outcome) {
@@ -76,7 +78,6 @@ SaveMessage SaveFailureMessage(SaveOutcome outcome) {
         case SaveOutcome::kTableFull:
             return {"The planet table is full:", "this planet is not saved."};
         case SaveOutcome::kSaved:
-        case SaveOutcome::kSavedIntoNewDatabase:
             break;
     }
     return {"", ""};

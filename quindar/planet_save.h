@@ -18,8 +18,6 @@ namespace quindar {
 
 enum class SaveOutcome {
     kSaved,
-    // Saved, after the planet index was loaded again from a new database.
-    kSavedIntoNewDatabase,
     // Harvex held the lock all the time the save waited: nothing written.
     kBusy,
     // A Harvex run was stopped half-way (Planets.tmp is there): the file
@@ -38,9 +36,11 @@ inline constexpr const char* kInterruptedUpdateFile = "Planets.tmp";
 
 // Writes the record. `entry` and `has_record` describe the planet on entry
 // (the index entry found when the panel opened) and, after a save, the
-// entry that now describes it. A failing write stops the program with the
-// run-time error report.
-SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record);
+// entry that now describes it. `index_reloaded` is set when the planet index
+// was loaded again from a new database, saved or not. A failing write stops
+// the program with the run-time error report.
+SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bool& has_record,
+                       bool& index_reloaded);
 
 // The two lines of the message box that tells why nothing was saved.
 struct SaveMessage {

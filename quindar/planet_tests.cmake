@@ -5,6 +5,7 @@ if(COMPANION_BUILD_TESTS)
     tests/planet_panel_test.cpp
     tests/planet_form_test.cpp
     tests/planet_edit_flow_test.cpp
+    tests/planet_save_test.cpp
   )
   target_link_libraries(quindar_planet_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
   target_compile_definitions(quindar_planet_tests PRIVATE

@@ -169,14 +169,6 @@ void ClearWhoIs(WhoIsList& list) {
     list.count = 0;
 }
 
-int StatusColour(const ec::EmpireRecord& empire) {
-    const std::string status = empire.status.Str();
-    if (status == "ENEMY") return 4;
-    if (status == "Neutral") return 2;
-    if (status == "Dead") return 7;
-    return 14;
-}
-
 void RunWhoIsMenu(Viewer& v) {
     kit::Graph& g = v.graph;
     {

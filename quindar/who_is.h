@@ -30,9 +30,6 @@ AddResult AddToWhoIs(WhoIsList& list, int line);
 // Empties every slot; the switch keeps its state.
 void ClearWhoIs(WhoIsList& list);
 
-// The colour of an empire's status text in the lists.
-int StatusColour(const ec::EmpireRecord& empire);
-
 // Runs the menu until Exit, then brings the map marks up to date.
 void RunWhoIsMenu(Viewer& v);
 

@@ -65,21 +65,34 @@ bool PickBlock(Viewer& v) {
         TrackCursor(v);
         ReadPointer(v);
         TrackSelectionRectangle(v, false);
-        if (v.mouse.ButtonPressed(kit::Button::kEither) && v.cursor.Real()) break;
+        if (!v.mouse.ButtonPressed(kit::Button::kEither)) continue;
+        // The motion that brought the pointer here may have come in this
+        // pass, after the tracking: the cell is taken again at the press.
+        TrackCursor(v);
+        if (v.cursor.Real()) break;
     }
     TrackSelectionRectangle(v, true);
     return true;
 }
 
-// One pass of the zoom window: tracking, then a click. Answers whether to
-// leave.
-LoopStep ZoomPass(Viewer& v) {
+// The zoom cursor cell, the readout and the cell info box brought up to
+// date with the pointer.
+void FollowZoomCursor(Viewer& v) {
     TrackZoomCursor(v);
     UpdateZoomCellInfoBox(v);
+}
+
+// One pass of the zoom window: tracking, then a click. Answers whether to
+// leave. At a press the pointer is followed again: the motion that brought
+// it there may have come in this pass, after the tracking.
+LoopStep ZoomPass(Viewer& v) {
+    FollowZoomCursor(v);
     if (v.mouse.ButtonPressed(kit::Button::kRight)) {
+        FollowZoomCursor(v);
         v.cursor = v.zoom_cursor;
         ClickZoomCell(v, kit::MouseButton::kRight);
     } else if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
+        FollowZoomCursor(v);
         v.cursor = v.zoom_cursor;
         const kit::PointerPosition at = ReadPointer(v);
         const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, at.x, at.y);

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <random>
 #include <tuple>
 
 #include <filesystem>
@@ -105,6 +108,83 @@ TEST(RecordFiles, WriteReadSeekAndPartialLastRecord) {
     ASSERT_EQ(g.Seek(3), IoError::kNone);
     EXPECT_TRUE(g.AtEnd());
     EXPECT_EQ(g.Read(r), IoError::kDiskRead);
+}
+
+// Reads and writes at any position, mixed in any order, see what an
+// unbuffered file would: checked against a byte image of the file.
+TEST(RecordFiles, MixedReadsWritesAndSeeksMatchTheFileImage) {
+    TempDir dir;
+    constexpr std::size_t kSize = 3;
+    RecordFile f(kSize);
+    ASSERT_EQ(f.Create("mixed.dat"), IoError::kNone);
+    std::vector<uint8_t> image;
+    std::mt19937 random(7);
+    for (int step = 0; step < 2000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const long count = static_cast<long>(image.size() / kSize);
+        const int what = static_cast<int>(random() % 4);
+        if (what == 0) {
+            const long to = static_cast<long>(random() % static_cast<unsigned>(count + 1));
+            ASSERT_EQ(f.Seek(to), IoError::kNone);
+        } else if (what == 1) {
+            const std::array<uint8_t, kSize> record = {static_cast<uint8_t>(step), static_cast<uint8_t>(step >> 8), 0xA5};
+            const auto at = static_cast<std::size_t>(f.Position()) * kSize;
+            ASSERT_EQ(f.WriteRaw(record), IoError::kNone);
+            if (image.size() < at + kSize) image.resize(at + kSize);
+            std::copy(record.begin(), record.end(), image.begin() + static_cast<long>(at));
+        } else if (what == 2) {
+            std::array<uint8_t, kSize> record{};
+            const long at = f.Position();
+            if (at < count) {
+                ASSERT_EQ(f.ReadRaw(record), IoError::kNone);
+                EXPECT_TRUE(std::equal(record.begin(), record.end(), image.begin() + at * static_cast<long>(kSize)));
+            } else {
+                EXPECT_EQ(f.ReadRaw(record), IoError::kDiskRead);
+            }
+        } else {
+            long size = 0;
+            ASSERT_EQ(f.Size(size), IoError::kNone);
+            EXPECT_EQ(size, count);
+        }
+    }
+    ASSERT_EQ(f.Close(), IoError::kNone);
+    EXPECT_EQ(ReadBytes("mixed.dat"), image);
+}
+
+// Records are written through a buffer; a write that fails at the device
+// (here /dev/full, which takes no byte) is still reported, by the next
+// flush, size, seek or close.
+TEST(RecordFiles, FailedBufferedWriteIsReportedLater) {
+    const std::vector<uint8_t> record(FleetRecord::kSize, 1);
+    using Report = IoError (*)(RecordFile&);
+    const std::vector<std::pair<const char*, Report>> reports = {
+        {"Flush", [](RecordFile& f) { return f.Flush(); }},
+        {"Sync", [](RecordFile& f) { return f.Sync(); }},
+        {"Size", [](RecordFile& f) { long n; return f.Size(n); }},
+        {"Seek", [](RecordFile& f) { return f.Seek(0); }},
+        {"Close", [](RecordFile& f) { return f.Close(); }},
+    };
+    for (const auto& [name, report] : reports) {
+        SCOPED_TRACE(name);
+        RecordFile f(FleetRecord::kSize);
+        ASSERT_EQ(f.Create("/dev/full"), IoError::kNone);
+        ASSERT_EQ(f.WriteRaw(record), IoError::kNone);
+        EXPECT_EQ(report(f), IoError::kDiskWrite);
+    }
+}
+
+TEST(FileTail, BytesFromAnOffsetToTheEnd) {
+    TempDir dir;
+    WriteBytes("t.dat", {1, 2, 3, 4, 5});
+    const std::vector<std::pair<std::size_t, std::vector<uint8_t>>> cases = {
+        {0, {1, 2, 3, 4, 5}}, {3, {4, 5}}, {5, {}}, {9, {}}};
+    for (const auto& [from, tail] : cases) {
+        std::vector<uint8_t> out = {99};
+        EXPECT_EQ(ReadFileTail("T.DAT", from, out), IoError::kNone);
+        EXPECT_EQ(out, tail) << "from " << from;
+    }
+    std::vector<uint8_t> out;
+    EXPECT_EQ(ReadFileTail("absent.dat", 0, out), IoError::kFileNotFound);
 }
 
 TEST(RecordFiles, OpenFailuresGiveDosErrorCodes) {

@@ -29,7 +29,10 @@ TEST(RecordWrite, WholeRecordAtItsOffsetAndNothingElse) {
     const Case cases[] = {
         {"first", 0, {9, 9, 9, 9, 9, 8, 8, 8, 8, 8}, {1, 2, 3, 4, 5, 8, 8, 8, 8, 8}},
         {"last", 1, {9, 9, 9, 9, 9, 8, 8, 8, 8, 8}, {9, 9, 9, 9, 9, 1, 2, 3, 4, 5}},
-        {"append", 2, {9, 9, 9, 9, 9, 8, 8, 8, 8, 8}, {9, 9, 9, 9, 9, 8, 8, 8, 8, 8, 1, 2, 3, 4, 5}},
+        {"append",
+         2,
+         {9, 9, 9, 9, 9, 8, 8, 8, 8, 8},
+         {9, 9, 9, 9, 9, 8, 8, 8, 8, 8, 1, 2, 3, 4, 5}},
         // A partial last record is written over, as an append does.
         {"over a partial tail", 1, {9, 9, 9, 9, 9, 7, 7}, {9, 9, 9, 9, 9, 1, 2, 3, 4, 5}},
     };

@@ -9,13 +9,17 @@
 namespace ec {
 namespace {
 
-std::vector<std::string> ReadAll(TextReader& r) {
+// Reads every line, as copies or as views of the reader's bytes (each view
+// copied before the next read); after the last line, LastLine still shows it.
+std::vector<std::string> ReadAll(TextReader& r, bool views = false) {
     std::vector<std::string> lines;
     std::string line;
+    std::string_view view;
     while (!r.AtEnd()) {
-        EXPECT_TRUE(r.ReadLine(line));
-        lines.push_back(line);
+        EXPECT_TRUE(views ? r.ReadLine(view) : r.ReadLine(line));
+        lines.push_back(views ? std::string(view) : line);
     }
+    EXPECT_EQ(r.LastLine(), lines.empty() ? "" : lines.back());
     EXPECT_FALSE(r.ReadLine(line));
     EXPECT_EQ(line, "");
     return lines;
@@ -30,12 +34,12 @@ std::vector<std::string> AllLines(const std::string& bytes) {
 // The same text read from a file through buffers of `buffer_size` bytes, so
 // that line ends, Ctrl-Z and the look for a carriage return fall across
 // buffer refills.
-std::vector<std::string> FileLines(const std::string& bytes, std::size_t buffer_size) {
+std::vector<std::string> FileLines(const std::string& bytes, std::size_t buffer_size, bool views) {
     testing::TempDir dir;
     testing::WriteBytes("text.cap", std::vector<uint8_t>(bytes.begin(), bytes.end()));
     TextReader r(buffer_size);
     EXPECT_TRUE(r.Open("text.cap"));
-    return ReadAll(r);
+    return ReadAll(r, views);
 }
 
 struct Case {
@@ -64,14 +68,18 @@ TEST(TextReader, LineEndsAndEndOfFile) {
         {"no CR: long line cut at 255", long_line + "\nnext\n", {long_line.substr(0, 255), "next"}},
         {"no CR: Ctrl-Z ends the file", "one\ntw\x1Ao\n", {"one", "tw"}},
         {"a CR after the Ctrl-Z is not in the text", "one\ntwo\n\x1A\r\n", {"one", "two"}},
+        {"Ctrl-Z after a whole buffer of lines", "abc\r\nde\r\n\x1A" "fg\r\n", {"abc", "de"}},
         {"one CR at the very end keeps the CR rules", "one\ntwo\n\r", {"one\ntwo\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AllLines(c.bytes), c.lines);
         for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
-            SCOPED_TRACE("file read through a buffer of " + std::to_string(buffer_size));
-            EXPECT_EQ(FileLines(c.bytes, buffer_size), c.lines);
+            for (bool views : {false, true}) {
+                SCOPED_TRACE("file read through a buffer of " + std::to_string(buffer_size) +
+                             (views ? " as views" : " as copies"));
+                EXPECT_EQ(FileLines(c.bytes, buffer_size, views), c.lines);
+            }
         }
     }
 }

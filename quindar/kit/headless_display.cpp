@@ -33,6 +33,7 @@ void HeadlessDisplay::NoSound() { sounds_.push_back(SoundCall{0, elapsed_ms_}); 
 
 void HeadlessDisplay::Delay(int ms) {
     if (ms > 0) elapsed_ms_ += ms;
+    if (delay_watch_) delay_watch_(ms, shown_frame_);
 }
 
 std::optional<InputEvent> HeadlessDisplay::WaitEvent(int timeout_ms) {

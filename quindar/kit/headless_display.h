@@ -56,6 +56,9 @@ class HeadlessDisplay : public Display {
     // One key event per byte of `text`.
     void PushKeys(std::string_view text);
     size_t Pending() const { return script_.size(); }
+    // Called at every Delay with its length and the frame shown meanwhile
+    // (e.g. a message that stays on the screen only while the program waits).
+    void OnDelay(std::function<void(int ms, const Frame& shown)> watch) { delay_watch_ = std::move(watch); }
 
     bool Open(std::string& reason) override;
     void Close() override { open_ = false; }
@@ -93,6 +96,7 @@ class HeadlessDisplay : public Display {
     std::vector<SoundCall> sounds_;
     int64_t elapsed_ms_ = 0;
     int empty_polls_ = 0;
+    std::function<void(int, const Frame&)> delay_watch_;
 };
 
 }  // namespace kit

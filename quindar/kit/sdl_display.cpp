@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kAudioRate = 44100;
 
+// Events are polled at this interval while waiting. SDL's own blocking wait
+// wakes itself with an X event sent over a second connection to the window;
+// with the window drawn through its own surface, one such event could reach
+// the window after it was destroyed, and Xlib ends the program at the quit
+// (exit code 1, "BadWindow").
+constexpr Uint64 kPollIntervalMs = 10;
+
 // The speaker: a square wave of the current frequency, silent at 0. The audio
 // thread reads the frequency; the program sets it.
 struct Speaker {
@@ -230,7 +237,13 @@ bool SdlDisplay::Open(std::string& reason) {
     state->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                      SDL_WINDOWPOS_CENTERED, kScreenWidth * state->scale,
                                      kScreenHeight * state->scale, SDL_WINDOW_HIDDEN);
-    if (state->window) state->renderer = SDL_CreateRenderer(state->window, -1, 0);
+    // The frame is drawn by SDL's software renderer into the window's own
+    // surface, which the X server shows directly: no OpenGL driver is loaded
+    // (and compiled) at start, which made the first frame several times
+    // slower. The picture is the same: the 640 x 480 frame scaled by whole
+    // pixels.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (state->window) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (state->renderer) {
         SDL_RenderSetLogicalSize(state->renderer, kScreenWidth, kScreenHeight);
         SDL_RenderSetIntegerScale(state->renderer, SDL_TRUE);
@@ -302,11 +315,9 @@ std::optional<InputEvent> SdlDisplay::WaitEvent(int timeout_ms) {
     while (state_->pending.empty()) {
         SDL_Event e;
         Uint64 now = SDL_GetTicks64();
-        bool got;
-        if (now >= deadline) {
-            got = SDL_PollEvent(&e) != 0;
-        } else {
-            got = SDL_WaitEventTimeout(&e, static_cast<int>(deadline - now)) != 0;
+        const bool got = SDL_PollEvent(&e) != 0;
+        if (!got && now < deadline) {
+            SDL_Delay(static_cast<Uint32>(std::min<Uint64>(deadline - now, kPollIntervalMs)));
         }
         if (!got) {
             if (SDL_GetTicks64() >= deadline) return std::nullopt;

@@ -161,3 +161,37 @@ TempWorkDir::~TempWorkDir() {
 }
 
 }  // namespace quindar::testing
+
+namespace quindar::testing {
+
+void WriteMovingShipsData() {
+    ec::PositionGrid grid;
+    grid.Cell(kShipsPlanet.x, kShipsPlanet.y) = 1;
+    WriteAll("Planets.Pos", std::vector<ec::PositionGrid>{grid});
+    WriteAll("Planets.dat", std::vector<ec::PlanetRecord>{Planet(kShipsPlanet, 0, "Crossroads")});
+    WriteAll("Imperi.Dat", std::vector<ec::EmpireRecord>{});
+    auto moving = [](int number, FixtureCell at, int to_x, int to_y) {
+        ec::FleetRecord f = Fleet(number, at);
+        f.target_x = static_cast<uint8_t>(to_x);
+        f.target_y = static_cast<uint8_t>(to_y);
+        return f;
+    };
+    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{
+                             moving(1, kShipsHome, 30, 20), moving(2, kShipsHome, 20, 30),
+                             moving(3, kShipsHome, 10, 10), moving(4, kShipsHome, 30, 30),
+                             moving(5, {10, 34}, 0, 0), moving(6, {12, 34}, 12, 34),
+                             moving(7, {14, 34}, 14, 0), moving(8, {22, 22}, 16, 26)});
+    auto base = [](int number, FixtureCell at, FixtureCell to) {
+        ec::StarbaseRecord b;
+        b.number = static_cast<int16_t>(number);
+        b.x = static_cast<uint8_t>(at.x);
+        b.y = static_cast<uint8_t>(at.y);
+        b.dest_x = static_cast<uint8_t>(to.x);
+        b.dest_y = static_cast<uint8_t>(to.y);
+        return b;
+    };
+    WriteAll("StarBase.Dat", std::vector<ec::StarbaseRecord>{base(1, {21, 18}, {21, 24}),
+                                                             base(2, {30, 15}, {30, 15})});
+}
+
+}  // namespace quindar::testing

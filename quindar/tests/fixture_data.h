@@ -46,3 +46,16 @@ private:
 };
 
 }  // namespace quindar::testing
+
+namespace quindar::testing {
+
+// Cells of the moving-ships data: three fleets and a fourth leave one cell,
+// fleets that do not move, a fleet heading for row 0, a fleet whose line
+// crosses the only planet, and a moving and a resting starbase.
+inline constexpr FixtureCell kShipsHome{20, 20};    // fleets 1-4
+inline constexpr FixtureCell kShipsPlanet{16, 26};  // the player's planet
+// Writes Planets.Pos and Planets.dat with the one planet, an empty
+// Imperi.Dat, and Navi.Dat and StarBase.Dat with the ships.
+void WriteMovingShipsData();
+
+}  // namespace quindar::testing

@@ -47,12 +47,14 @@ TEST(OwnerColours, ByOwnerCodeAndWhoIsList) {
         {"listed in slot 1, switch on", 2, true, 15},
         {"listed in slot 7, switch on", 1, true, 3},
         {"not listed, switch on", 0, true, 10},
+        {"listed number beyond Imperi.Dat, switch on: unknown", 4, true, 7},
     };
     ViewerOnScreen s;
     Viewer& v = *s.viewer;
     v.who_is.slots.fill(kWhoIsEmpty);
     v.who_is.slots[1] = 2;
     v.who_is.slots[7] = 1;
+    v.who_is.slots[3] = 4;
     v.who_is.count = 7;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -30,7 +30,7 @@ std::string At(FixtureCell c) {
 // Replaces each {name} of the script by the point of its cell.
 std::string WithCells(std::string s) {
     const std::pair<const char*, FixtureCell> cells[] = {
-        {"{norecord}", kNoRecord}, {"{mine}", kMine}, {"{enemy}", kEnemy}};
+        {"{norecord}", kNoRecord}, {"{mine}", kMine}, {"{notingrid}", kNotInGrid}};
     for (const auto& [key, cell] : cells) {
         for (std::size_t at; (at = s.find(key)) != std::string::npos;) {
             s.replace(at, std::string(key).size(), At(cell));
@@ -51,7 +51,8 @@ std::string WithCells(std::string s) {
 // The two lines of the message box in the frame.
 ::testing::AssertionResult MessageIs(const kit::Frame& f, const char* first, const char* second) {
     const TextSpec box{kit::kDefaultFont, 1, kit::kLeftText, 150, 200, 450, 250};
-    auto result = SamePixels(TextPixels(box, 10, 15, first), PixelsOfColour(f, 151, 205, 449, 223, 14));
+    auto result =
+        SamePixels(TextPixels(box, 10, 15, first), PixelsOfColour(f, 151, 205, 449, 223, 14));
     if (!result) return result << " (first line)";
     result = SamePixels(TextPixels(box, 10, 35, second), PixelsOfColour(f, 151, 224, 449, 244, 14));
     if (!result) return result << " (second line)";
@@ -62,6 +63,9 @@ std::string WithCells(std::string s) {
 // at (490, 210), Save at (570, 210), Exit at (410, 210).
 const char* kCreateScript = R"(
 click 40 165
+shot map
+rclick {notingrid}
+shot map_after_empty_cell
 rclick {norecord}
 shot panel_blank
 click 490 210
@@ -96,7 +100,7 @@ click 40 365
 )";
 
 class PlanetCreateFlow : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         TempWorkDir dir;
         WriteFixtureData();
@@ -104,8 +108,8 @@ protected:
         once_ = new std::vector<uint8_t>();
         twice_ = new std::vector<uint8_t>();
         result_ = new RunResult(RunViewerScript(
-            WithCells(kCreateScript),
-            {{"saved_once", [] { *once_ = PlanetFileBytes(); }}, {"saved_twice", [] { *twice_ = PlanetFileBytes(); }}}));
+            WithCells(kCreateScript), {{"saved_once", [] { *once_ = PlanetFileBytes(); }},
+                                       {"saved_twice", [] { *twice_ = PlanetFileBytes(); }}}));
     }
     static void TearDownTestSuite() {
         delete result_;
@@ -132,18 +136,21 @@ std::vector<uint8_t>* PlanetCreateFlow::before_ = nullptr;
 std::vector<uint8_t>* PlanetCreateFlow::once_ = nullptr;
 std::vector<uint8_t>* PlanetCreateFlow::twice_ = nullptr;
 
-const RecordImage kNewHope{7, 12, 0, 1, "New Hope", "3015", 44, 0, 55, 7, 440, 44, 255, 255, 255, 255, ""};
+const RecordImage kNewHope{7, 12,  0,  1,   "New Hope", "3015", 44,  0, 55,
+                           7, 440, 44, 255, 255,        255,    255, ""};
 
 TEST_F(PlanetCreateFlow, RunsToQuitWithThePointerShownAtEveryShot) {
     ASSERT_TRUE(result_->script_ok) << result_->error;
     EXPECT_EQ(result_->exit_code, 0);
     // The form hides the pointer while the player types.
-    for (const auto& [name, visible] : result_->pointer_visible) EXPECT_EQ(visible, name != "form") << name;
+    for (const auto& [name, visible] : result_->pointer_visible)
+        EXPECT_EQ(visible, name != "form") << name;
 }
 
 TEST_F(PlanetCreateFlow, FirstSaveAppendsTheRecordFieldByField) {
     ASSERT_EQ(once_->size(), before_->size() + kRecord);
-    EXPECT_TRUE(std::equal(before_->begin(), before_->end(), once_->begin())) << "earlier records changed";
+    EXPECT_TRUE(std::equal(before_->begin(), before_->end(), once_->begin()))
+        << "earlier records changed";
     EXPECT_TRUE(RecordFieldsAre(*once_, 7, BytesOf(kNewHope)));
 }
 
@@ -158,16 +165,27 @@ TEST_F(PlanetCreateFlow, TheMapShowsTheNewOwnerColourAtOnce) {
     EXPECT_TRUE(MarkInColour(Shot("saved"), kNoRecord, 12));
 }
 
+// A cell whose grid byte is 0 opens nothing, though a record names it:
+// only the readout boxes follow the pointer.
+TEST_F(PlanetCreateFlow, RightClickOnACellWithoutAPlanetDoesNothing) {
+    EXPECT_TRUE(SameOutside(Shot("map_after_empty_cell"), Shot("map"), 30, 10, 50, 40));
+    EXPECT_NE(Shot("map_after_empty_cell"), Shot("map"));
+}
+
 TEST_F(PlanetCreateFlow, ChooserIgnoresEmptyLinesAndClicksOutside) {
     EXPECT_EQ(Shot("chooser_still"), Shot("chooser"));
 }
 
 TEST_F(PlanetCreateFlow, GoldenPanelFormAndChooser) {
     const std::string dir = QUINDAR_GOLDEN_DIR;
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("panel_blank"), result_->palette, dir + "/planet_panel_blank.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("form"), result_->palette, dir + "/planet_form.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("chooser"), result_->palette, dir + "/owner_chooser.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("panel_edited"), result_->palette, dir + "/planet_panel_edited.png"));
+    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("panel_blank"), result_->palette,
+                                            dir + "/planet_panel_blank.png"));
+    EXPECT_TRUE(
+        kit::testing::MatchesGolden(Shot("form"), result_->palette, dir + "/planet_form.png"));
+    EXPECT_TRUE(
+        kit::testing::MatchesGolden(Shot("chooser"), result_->palette, dir + "/owner_chooser.png"));
+    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("panel_edited"), result_->palette,
+                                            dir + "/planet_panel_edited.png"));
 }
 
 // Editing the player's own planet: Esc keeps the old name with its trailing
@@ -179,7 +197,8 @@ TEST(PlanetEditFlow, SaveInPlaceKeepsWhatWasNotChanged) {
     WriteFixtureData();
     const std::vector<uint8_t> before = PlanetFileBytes();
     std::vector<uint8_t> after_exit;
-    const RunResult run = RunViewerScript(WithCells(R"(
+    const RunResult run =
+        RunViewerScript(WithCells(R"(
 click 40 165
 rclick {mine}
 click 490 210
@@ -212,13 +231,13 @@ shot saved
 click 40 115
 click 40 365
 )"),
-                                          {{"after_exit", [&] { after_exit = PlanetFileBytes(); }}});
+                        {{"after_exit", [&] { after_exit = PlanetFileBytes(); }}});
     ASSERT_TRUE(run.script_ok) << run.error;
     EXPECT_EQ(after_exit, before);
     const std::vector<uint8_t> after = PlanetFileBytes();
     ASSERT_EQ(after.size(), before.size());
-    const RecordImage homeworld{10, 20, 1, 0, "Homeworld Prime Station   ", "", 255, 77, 1205, 9999, 0, 0, 0,
-                                0,  88, 0, ""};
+    const RecordImage homeworld{
+        10, 20, 1, 0, "Homeworld Prime Station   ", "", 255, 77, 1205, 9999, 0, 0, 0, 0, 88, 0, ""};
     EXPECT_TRUE(RecordFieldsAre(after, 0, BytesOf(homeworld)));
     EXPECT_TRUE(std::equal(before.begin() + kRecord, before.end(), after.begin() + kRecord));
     EXPECT_TRUE(MarkInColour(run.shots.at("saved"), kMine, 10));
@@ -276,11 +295,14 @@ shot refused
 click 300 225
 shot after_message
 click 410 210
+shot after_exit
 click 40 115
 click 40 365
 )"));
         ASSERT_TRUE(run.script_ok) << run.error;
         EXPECT_EQ(PlanetFileBytes(), before);
+        // Exit puts back the grey mark of a planet without a record.
+        EXPECT_TRUE(MarkInColour(run.shots.at("after_exit"), kNoRecord, 7));
         EXPECT_TRUE(MessageIs(run.shots.at("refused"), c.first, c.second));
         EXPECT_EQ(run.shots.at("after_message"), run.shots.at("before_save"));
     }
@@ -312,10 +334,12 @@ click 40 365
                                             }}});
     ASSERT_TRUE(run.script_ok) << run.error;
     EXPECT_EQ(while_busy, before);
-    EXPECT_TRUE(MessageIs(run.shots.at("busy"), "Harvex is updating the planets.", "Click, then try Save again."));
+    EXPECT_TRUE(MessageIs(run.shots.at("busy"), "Harvex is updating the planets.",
+                          "Click, then try Save again."));
     const std::vector<uint8_t> after = PlanetFileBytes();
     ASSERT_EQ(after.size(), before.size() + kRecord);
-    const RecordImage blank{7, 12, 0, 100, "", "", 255, 255, 9999, 9999, 9999, 9999, 255, 255, 255, 255, ""};
+    const RecordImage blank{7,    12,   0,    100, "",  "",  255, 255, 9999,
+                            9999, 9999, 9999, 255, 255, 255, 255, ""};
     EXPECT_TRUE(RecordFieldsAre(after, 7, BytesOf(blank)));
 }
 

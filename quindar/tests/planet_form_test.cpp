@@ -20,9 +20,16 @@ TEST(PlanetForm, OwnerText) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "****YOURS****"}, {1, "The Grey Legion         "}, {2, "Merchant Princes of Vega"},
+        {0, "****YOURS****"},
+        {1, "The Grey Legion         "},
+        {2, "Merchant Princes of Vega"},
         {3, "UNKNOWN"},  // names no loaded empire
-        {26, "UNKNOWN"}, {99, "UNKNOWN"},  {100, "UNKNOWN"}, {101, "FREE"}, {102, ""}, {255, ""},
+        {26, "UNKNOWN"},
+        {99, "UNKNOWN"},
+        {100, "UNKNOWN"},
+        {101, "FREE"},
+        {102, ""},
+        {255, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
@@ -36,7 +43,8 @@ TEST(PlanetForm, NumberFields) {
         int stored;
     };
     const ByteCase bytes[] = {
-        {"", 255}, {"255", 255}, {"300", 44}, {"12a", 0}, {"7", 7}, {" 5", 5}, {"$10", 16}, {"-1", 255},
+        {"", 255}, {"255", 255}, {"300", 44}, {"12a", 0},
+        {"7", 7},  {" 5", 5},    {"$10", 16}, {"-1", 255},
     };
     for (const ByteCase& c : bytes) {
         SCOPED_TRACE(c.typed);
@@ -89,8 +97,9 @@ TEST(OwnerChooser, LineUnderTheClick) {
         int x, y, line;
     };
     const Case cases[] = {
-        {269, 60, 0},  {270, 55, 1},  {540, 64, 1},  {541, 60, 0},  {300, 65, 2},  {300, 304, 25},
-        {300, 305, 26}, {300, 315, 27}, {300, 334, 28}, {300, 335, 29}, {300, 336, 0}, {300, 54, 0},
+        {269, 60, 0},   {270, 55, 1},   {540, 64, 1},   {541, 60, 0},
+        {300, 65, 2},   {300, 304, 25}, {300, 305, 26}, {300, 315, 27},
+        {300, 334, 28}, {300, 335, 29}, {300, 336, 0},  {300, 54, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
@@ -116,10 +125,10 @@ TEST(OwnerChooser, WhatEachLineChooses) {
         int own_flag;  // -1: left as it was
     };
     const Case cases[] = {
-        {1, true, 1, 0},       {3, true, 3, 1},    {4, true, 4, 0},  {5, false, 0, -1},
-        {25, false, 0, -1},    {26, true, 100, -1}, {27, true, 101, -1},
-        {28, true, 42, -1},  // keeps the current owner
-        {29, false, 0, -1},    {0, false, 0, -1},
+        {1, true, 1, 0},     {3, true, 3, 1},    {4, true, 4, 0},
+        {5, false, 0, -1},   {25, false, 0, -1}, {26, true, 100, -1},
+        {27, true, 101, -1}, {28, true, 42, -1},  // keeps the current owner
+        {29, false, 0, -1},  {0, false, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

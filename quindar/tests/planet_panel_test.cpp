@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_data.h"
 #include "kit/graph.h"
 #include "kit/testing/golden.h"
-#include "fixture_data.h"
-#include "viewer_rig.h"
 #include "quindar/map.h"
 #include "screen_check.h"
+#include "viewer_rig.h"
 
 namespace quindar::testing {
 namespace {
@@ -29,7 +29,7 @@ TEST(PlanetPanelTexts, OwnerLineByCode) {
         {0, "****YOURS****", 1},
         {1, "The Grey Legion         ", 4},  // the stored 24 characters
         {2, "Merchant Princes of Vega", 4},
-        {3, "UNKNOWN", 0},   // within 1 to 25 but beyond the loaded empires
+        {3, "UNKNOWN", 0},  // within 1 to 25 but beyond the loaded empires
         {25, "UNKNOWN", 0},
         {26, "UNKNOWN", 0},  // a lost planet
         {99, "UNKNOWN", 0},
@@ -117,10 +117,10 @@ TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
         int x, y, colour;
     };
     const Case cases[] = {
-        {"Location:", 8, 32, 14},   {"Date of Info:", 8, 52, 11}, {"Potential  :", 160, 62, 11},
-        {"10,20", 88, 32, 10},      {"3012", 120, 52, 14},        {"40", 120, 62, 14},
-        {"77", 264, 62, 14},        {"120", 120, 72, 14},         {"N/A", 264, 72, 14},
-        {"17", 120, 92, 14},        {"88%", 120, 102, 14},        {"ABC ", 120, 112, 14},
+        {"Location:", 8, 32, 14}, {"Date of Info:", 8, 52, 11}, {"Potential  :", 160, 62, 11},
+        {"10,20", 88, 32, 10},    {"3012", 120, 52, 14},        {"40", 120, 62, 14},
+        {"77", 264, 62, 14},      {"120", 120, 72, 14},         {"N/A", 264, 72, 14},
+        {"17", 120, 92, 14},      {"88%", 120, 102, 14},        {"ABC ", 120, 112, 14},
         {"DEF", 8, 122, 14},
     };
     for (const Case& c : cases) {
@@ -129,7 +129,8 @@ TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
         const int sx = 340 + c.x;
         const int sy = 50 + c.y;
         const int width = 8 * static_cast<int>(std::string(c.text).size());
-        EXPECT_TRUE(SamePixels(expected, PixelsOfColour(f, sx, sy - 4, sx + width - 1, sy + 3, c.colour)));
+        EXPECT_TRUE(
+            SamePixels(expected, PixelsOfColour(f, sx, sy - 4, sx + width - 1, sy + 3, c.colour)));
     }
     v.popups.Close(v.graph);
     v.mouse.Show();

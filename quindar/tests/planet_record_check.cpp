@@ -32,7 +32,8 @@ constexpr Field kFields[] = {
 
 void PutText(std::vector<uint8_t>& bytes, std::size_t offset, const std::string& text) {
     bytes[offset] = static_cast<uint8_t>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) bytes[offset + 1 + i] = static_cast<uint8_t>(text[i]);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        bytes[offset + 1 + i] = static_cast<uint8_t>(text[i]);
 }
 
 void PutWord(std::vector<uint8_t>& bytes, std::size_t offset, int value) {
@@ -83,8 +84,8 @@ std::vector<uint8_t> BytesOf(const RecordImage& r) {
         for (std::size_t i = 0; i < f.size; ++i) {
             if (file[start + f.offset + i] != expected[f.offset + i]) {
                 failure << "record " << index << " field " << f.name << ": byte " << i << " is "
-                        << int(file[start + f.offset + i]) << ", expected " << int(expected[f.offset + i])
-                        << "; ";
+                        << int(file[start + f.offset + i]) << ", expected "
+                        << int(expected[f.offset + i]) << "; ";
                 failed = true;
                 break;
             }

@@ -3,8 +3,8 @@
 // database, at the planet's record there (found by its coordinates) or
 // appended after the converter's records, and changes nothing else. Harvex
 // itself waits while a save holds the data-folder lock.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::size_t kRecord = ec::PlanetRecord::kSize;
-constexpr FixtureCell kCaptured{20, 27};   // Vexhollow Prime, in the capture
+constexpr FixtureCell kCaptured{20, 27};    // Vexhollow Prime, in the capture
 constexpr FixtureCell kMirecastle{22, 28};  // the player's planet in the capture
 
 using FolderFiles = std::map<std::string, std::vector<uint8_t>>;
@@ -79,32 +79,38 @@ TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) 
     CopyCapture();
     int harvex_code = -1;
     FolderFiles after_harvex, after_first, after_second;
-    const std::string script = "click 40 165\n"
-                               "call harvex\n"
-                               "rclick " + At(kCaptured) + "\n"
-                               "click 490 210\n"
-                               "type Seen\n"
-                               "key Return\n"
-                               "click 400 330\n"
-                               "key Return\n"
-                               "type 9\n"
-                               "key Return\n"
-                               "key Return\n"
-                               "key Return\n"
-                               "key Return\n"
-                               "click 570 210\n"
-                               "call after_first\n"
-                               "rclick " + At(kNoRecord) + "\n"
-                               "click 570 210\n"
-                               "call after_second\n"
-                               "shot map\n"
-                               "click 40 115\n"
-                               "click 40 365\n";
+    const std::string script =
+        "click 40 165\n"
+        "call harvex\n"
+        "rclick " +
+        At(kCaptured) +
+        "\n"
+        "click 490 210\n"
+        "type Seen\n"
+        "key Return\n"
+        "click 400 330\n"
+        "key Return\n"
+        "type 9\n"
+        "key Return\n"
+        "key Return\n"
+        "key Return\n"
+        "key Return\n"
+        "click 570 210\n"
+        "call after_first\n"
+        "rclick " +
+        At(kNoRecord) +
+        "\n"
+        "click 570 210\n"
+        "call after_second\n"
+        "shot map\n"
+        "click 40 115\n"
+        "click 40 365\n";
     const RunResult run = RunViewerScript(
         script, {{"harvex",
                   [&] {
                       harvex_code = std::system(
-                          (std::string(QUINDAR_HARVEX) + " SESSION1.CAP </dev/null >/dev/null 2>&1").c_str());
+                          (std::string(QUINDAR_HARVEX) + " SESSION1.CAP </dev/null >/dev/null 2>&1")
+                              .c_str());
                       after_harvex = ReadFolder();
                   }},
                  {"after_first", [&] { after_first = ReadFolder(); }},
@@ -119,16 +125,16 @@ TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) 
 
     // First save: in place, at the captured planet's record of the new file.
     std::vector<uint8_t> expected = merged;
-    const RecordImage seen{kCaptured.x, kCaptured.y, 0, 100, "Seen", "", 9, 255, 9999, 9999, 9999, 9999,
-                           255, 255, 255, 255, ""};
+    const RecordImage seen{kCaptured.x, kCaptured.y, 0,    100, "Seen", "",  9,   255, 9999,
+                           9999,        9999,        9999, 255, 255,    255, 255, ""};
     const std::vector<uint8_t> seen_bytes = BytesOf(seen);
     std::copy(seen_bytes.begin(), seen_bytes.end(), expected.begin() + captured_at * kRecord);
     EXPECT_TRUE(RecordFieldsAre(after_first.at("Planets.dat"), captured_at, seen_bytes));
     EXPECT_EQ(after_first.at("Planets.dat"), expected);
 
     // Second save: a planet without a record goes after the converter's.
-    const RecordImage blank{kNoRecord.x, kNoRecord.y, 0, 100, "", "", 255, 255, 9999, 9999, 9999, 9999,
-                            255, 255, 255, 255, ""};
+    const RecordImage blank{kNoRecord.x, kNoRecord.y, 0,    100, "",  "",  255, 255, 9999,
+                            9999,        9999,        9999, 255, 255, 255, 255, ""};
     const std::vector<uint8_t> blank_bytes = BytesOf(blank);
     expected.insert(expected.end(), blank_bytes.begin(), blank_bytes.end());
     EXPECT_EQ(after_second.at("Planets.dat"), expected);
@@ -146,8 +152,9 @@ TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) 
     const TextSpec mark{kit::kDefaultFont, 1, kit::kCenterText, 80, 1, 639, 465};
     const int cx = 12 * kMirecastle.x + 6;
     const int cy = 457 - 10 * kMirecastle.y;
-    EXPECT_TRUE(SamePixels(TextPixels(mark, cx, cy, "*"),
-                           PixelsOfColour(run.shots.at("map"), 80 + cx - 5, 1 + cy - 4, 80 + cx + 5, 1 + cy + 4, 10)));
+    EXPECT_TRUE(SamePixels(
+        TextPixels(mark, cx, cy, "*"),
+        PixelsOfColour(run.shots.at("map"), 80 + cx - 5, 1 + cy - 4, 80 + cx + 5, 1 + cy + 4, 10)));
 }
 
 // While a save holds the lock, Harvex waits and changes nothing; it goes on

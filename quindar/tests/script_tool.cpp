@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
             }
         }
         std::fputs(result.output.c_str(), stdout);
+        // A start stopped by a run-time error: its report, and its code.
+        if (result.exit_code > 1) return result.exit_code;
         std::printf("exit code %d\n", result.exit_code);
         return 0;
     }

@@ -5,7 +5,7 @@
 
 #include "kit/headless_display.h"
 #include "quindar/startup.h"
-#include "script.h"
+#include "quindar/pointer_script.h"
 
 namespace quindar::testing {
 
@@ -29,6 +29,7 @@ RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks) {
         result.pointer_visible[name] = display.pointer_visible();
         result.palette = p;
     }, hooks);
+    display.OnDelay([&](int ms, const kit::Frame& f) { result.delays.emplace_back(ms, f); });
     std::FILE* out = std::tmpfile();
     RunOptions options;
     options.out = out;

@@ -5,9 +5,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kit/frame.h"
-#include "script.h"
+#include "quindar/pointer_script.h"
 
 namespace quindar::testing {
 
@@ -18,6 +20,8 @@ struct RunResult {
     // Whether the pointer was visible at each shot (every hide was shown again).
     std::map<std::string, bool> pointer_visible;
     kit::Palette palette{};
+    // The frame shown during each delay, with its length in milliseconds.
+    std::vector<std::pair<int, kit::Frame>> delays;
     bool script_ok = true;
     std::string error;  // a bad script, or the script running out
 };

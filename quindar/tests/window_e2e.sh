@@ -35,14 +35,21 @@ convert "$shots/map_planet_info.png" -crop 21x31+30+10 +repage "$work/readout_ov
     || fail "readout boxes unchanged over the planet"
 
 # Each screen closed again left the window as it was before it opened.
-for screen in status stands fleets readout; do
+for screen in status stands fleets readout zoom zoom_planet zoom_fleets about; do
     [ "$(compare -metric AE "$shots/${screen}_before.png" "$shots/${screen}_closed.png" null: 2>&1 || true)" = "0" ] \
         || fail "$screen: the window after closing differs from before opening"
 done
 # And each screen showed something: the window differed while it was open.
-for pair in status_before:status stands_before:empire_list fleets_before:fleet_panel readout_before:planet_readout; do
+for pair in status_before:status stands_before:empire_list fleets_before:fleet_panel \
+    readout_before:planet_readout zoom_before:zoom_picking zoom_before:zoom_window \
+    zoom_planet_before:zoom_planet zoom_fleets_before:zoom_fleet_panel zoom_window:zoom_fleets_before \
+    whois_before:whois_menu whois_before:whois_highlighted about_before:about; do
     [ "$(compare -metric AE "$shots/${pair%%:*}.png" "$shots/${pair##*:}.png" null: 2>&1 || true)" != "0" ] \
         || fail "${pair##*:} showed nothing"
 done
+
+# A pan past the edge draws the same window again.
+[ "$(compare -metric AE "$shots/zoom_south.png" "$shots/zoom_south_edge.png" null: 2>&1 || true)" = "0" ] \
+    || fail "a pan past the edge changed the zoom window"
 
 echo "PASS"

@@ -1,8 +1,8 @@
-#include "script.h"
+#include "quindar/pointer_script.h"
 
 #include <sstream>
 
-namespace quindar::testing {
+namespace quindar {
 
 bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& error) {
     steps.clear();
@@ -105,4 +105,4 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
     }
 }
 
-}  // namespace quindar::testing
+}  // namespace quindar

@@ -1,6 +1,6 @@
 // Scripts of pointer actions for runs of the viewer: the same text drives the
-// headless display in tests and xdotool in the window test, one action a
-// line:
+// headless display in tests and in the tour of every screen, and xdotool in
+// the window tests, one action a line:
 //   move X Y      the pointer moves to (X, Y)
 //   click X Y     moves there, presses and releases the left button
 //   rclick X Y    the same with the right button
@@ -20,7 +20,7 @@
 #include "kit/frame.h"
 #include "kit/headless_display.h"
 
-namespace quindar::testing {
+namespace quindar {
 
 enum class StepKind { kMove, kClick, kRightClick, kShot, kType, kKey, kCall };
 
@@ -46,4 +46,4 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
                 std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
                 const ScriptHooks& hooks = {});
 
-}  // namespace quindar::testing
+}  // namespace quindar

@@ -1,0 +1,25 @@
+// The conventions every program of the set shares on its command line:
+// `--help` prints the program's usage to standard output and `--version` its
+// name and version, each ending the program with exit code 0. Only these
+// exact arguments are taken; any other argument keeps its meaning.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+namespace ec {
+
+// The version of the whole set, as the package carries it.
+std::string_view CompanionVersion();
+
+// Writes "<program> <version>" and a line end.
+void PrintVersion(std::string_view program, std::FILE* out = stdout);
+
+// Answers `argument` when it is "--help" (writes `usage`) or "--version"
+// (writes "<program> <version>") to `out`, with the exit code 0; nothing for
+// any other argument.
+std::optional<int> AnswerInfoArgument(std::string_view argument, std::string_view program,
+                                      std::string_view usage, std::FILE* out = stdout);
+
+}  // namespace ec

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# --help and --version of the three programs through the real binaries:
+# usage on standard output and exit code 0, "<name> <version>" and exit code
+# 0, no file touched, no key waited for; an argument that only looks like
+# them keeps its old meaning.
+# Arguments: VERSION LATTOR HARVEX QUINDAR
+set -uo pipefail
+source "$(dirname "$0")/lib/work_dir.sh"
+version="$1"
+declare -A bin=([lattor]="$(realpath "$2")" [harvex]="$(realpath "$3")" [quindar]="$(realpath "$4")")
+cd "$work"
+
+# Runs a program in an empty folder without a display; sets rc, out, err.
+run() {
+    local name="$1"
+    shift
+    rm -rf run && mkdir run
+    (cd run && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+        timeout 20 "${bin[$name]}" "$@" </dev/null >../out 2>../err)
+    rc=$?
+    out="$(cat out)"
+    err="$(cat err)"
+}
+
+for name in lattor harvex quindar; do
+    run "$name" --help
+    [ "$rc" -eq 0 ] || fail "$name --help: exit code $rc"
+    [ -z "$err" ] || fail "$name --help wrote to standard error: $err"
+    [[ "$(head -n 1 out)" == "Usage: $name"* ]] \
+        || fail "$name --help does not start with the usage: $(head -n 2 out)"
+    grep -q '^Exit status: ' out || fail "$name --help names no exit codes"
+    [ -z "$(ls -A run)" ] || fail "$name --help created $(ls -A run)"
+
+    run "$name" --version
+    [ "$rc" -eq 0 ] || fail "$name --version: exit code $rc"
+    [ "$out" = "$name $version" ] || fail "$name --version printed '$out'"
+    [ -z "$err" ] && [ -z "$(ls -A run)" ] || fail "$name --version: '$err', files: $(ls -A run)"
+    echo "ok: $name --help, --version"
+done
+
+# name | argument | exit code | a line the old behaviour prints
+lookalikes=(
+    "lattor|--helpx|0|File not found!"
+    "lattor|-version|0|File not found!"
+    "harvex|--HELP|1|File not found."
+    "harvex|--version.cap|1|File not found."
+    "quindar|-help|1|Graphics error: "
+)
+for case in "${lookalikes[@]}"; do
+    IFS='|' read -r name arg code line <<<"$case"
+    run "$name" "$arg"
+    [ "$rc" -eq "$code" ] || fail "$name $arg: exit code $rc, expected $code ($out)"
+    grep -qF -- "$line" out || fail "$name $arg: no '$line' in: $out"
+    echo "ok: $name $arg keeps its meaning"
+done
