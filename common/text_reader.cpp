@@ -17,7 +17,10 @@ constexpr uint8_t kCR = 13;
 constexpr uint8_t kLF = 10;
 constexpr uint8_t kCtrlZ = 26;
 
+// The first `byte` in the `count` bytes at `from`, or null. An empty range
+// may have no pointer at all, which memchr must not be handed.
 const uint8_t* Find(const uint8_t* from, std::size_t count, uint8_t byte) {
+    if (count == 0) return nullptr;
     return static_cast<const uint8_t*>(std::memchr(from, byte, count));
 }
 
