@@ -1,10 +1,11 @@
 // The viewer's full map redraw, headless: the grid, the dimmed grid planets,
 // 2,025 planets in their owner colours and 500 fleet marks, drawn from the
-// tables in memory as the map window draws them when ships are on. The goal
-// is at most 2 ms a redraw. After the table the program prints the
-// processor time of one redraw and its ratio to filling the whole screen once in the same run
-// (the cheapest full-frame operation of the library), and exits 1 when the
-// goal is missed.
+// tables in memory as the map window draws them when ships are on, with and
+// without the map vectors. The goals are at most 2 ms a redraw, and 1 ms with
+// the vectors on. After the table the program prints the processor time of
+// each redraw and its ratio to filling the whole screen once in the same run
+// (the cheapest full-frame operation of the library), and exits 1 when a goal
+// is missed.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "kit/graph.h"
 #include "kit/headless_display.h"
 #include "quindar/map.h"
+#include "quindar/vectors.h"
 #include "quindar/viewer.h"
 
 namespace {
@@ -55,6 +57,9 @@ std::unique_ptr<Viewer> FullViewer(kit::HeadlessDisplay& display) {
         s.record_index = static_cast<uint16_t>(e - 1);
         v->fleet_records[e].x = s.x;
         v->fleet_records[e].y = s.y;
+        // Every fleet under way, most of them across a good part of the map.
+        v->fleet_records[e].target_x = static_cast<uint8_t>(1 + (e * 11) % 45);
+        v->fleet_records[e].target_y = static_cast<uint8_t>(1 + (e * 5) % 45);
     }
     return v;
 }
@@ -67,6 +72,22 @@ void MapRedraw(benchmark::State& state) {
         quindar::DrawGridPlanets(*v, true);
         quindar::DrawIndexedPlanets(*v);
         quindar::DrawFleetsAndStarbases(*v);
+        benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
+    }
+}
+
+// The same redraw with the map vectors switched on: a line for every moving
+// fleet over the finished map.
+void MapRedrawWithVectors(benchmark::State& state) {
+    kit::HeadlessDisplay display;
+    auto v = FullViewer(display);
+    v->vectors_on = true;
+    for (auto _ : state) {
+        quindar::DrawGrid(*v);
+        quindar::DrawGridPlanets(*v, true);
+        quindar::DrawIndexedPlanets(*v);
+        quindar::DrawFleetsAndStarbases(*v);
+        quindar::MapVectors(*v, false);
         benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
     }
 }
@@ -87,6 +108,7 @@ void ScreenFill(benchmark::State& state) {
 
 BENCHMARK(ScreenFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapRedrawWithVectors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -107,11 +129,25 @@ int main(int argc, char** argv) {
     Collecting reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto redraw = reporter.times_us.find("MapRedraw");
     const auto fill = reporter.times_us.find("ScreenFill");
-    if (redraw == reporter.times_us.end() || fill == reporter.times_us.end()) return 0;
-    const double ms = redraw->second / 1000.0;
-    std::printf("map redraw: %.3f ms, %.1f x a screen fill; goal at most 2 ms: %s\n", ms,
-                redraw->second / fill->second, ms <= 2.0 ? "met" : "NOT met");
-    return ms <= 2.0 ? 0 : 1;
+    if (fill == reporter.times_us.end()) return 0;
+    // The plain redraw must stay within 2 ms, the one with vectors within 1 ms.
+    struct Goal {
+        const char* name;
+        const char* label;
+        double limit_ms;
+    };
+    const Goal goals[] = {{"MapRedraw", "map redraw", 2.0},
+                          {"MapRedrawWithVectors", "map redraw with vectors", 1.0}};
+    bool all_met = true;
+    for (const Goal& goal : goals) {
+        const auto redraw = reporter.times_us.find(goal.name);
+        if (redraw == reporter.times_us.end()) continue;
+        const double ms = redraw->second / 1000.0;
+        const bool met = ms <= goal.limit_ms;
+        std::printf("%s: %.3f ms, %.1f x a screen fill; goal at most %.0f ms: %s\n", goal.label, ms,
+                    redraw->second / fill->second, goal.limit_ms, met ? "met" : "NOT met");
+        all_met = all_met && met;
+    }
+    return all_met ? 0 : 1;
 }
