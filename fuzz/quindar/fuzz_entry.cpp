@@ -52,7 +52,8 @@ std::pair<int, int> ButtonPoint(const Rect& face) {
 }
 
 // The walk: over the cells in the main menu, into the map window, over the
-// cells with ships off and on, left and right clicks on cells, out again,
+// cells with ships off and on, left and right clicks on a cell (and Exit of
+// the planet panel the right click opens), out again,
 // into the map window once more with ships on, and Quit. A quit event ends
 // it should a screen still wait.
 void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& cells) {
@@ -73,6 +74,10 @@ void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& c
         const auto [px, py] = CellPoint(cells.front().first, cells.front().second);
         d.PushClick(px, py);
         d.PushClick(px, py, kit::MouseButton::kRight);
+        // A right click on a planet opens its panel, which stays until its
+        // Exit button: on the left half for a cell right of column 22.
+        const bool panel_on_left = cells.front().first > 22;
+        d.PushClick(panel_on_left ? 120 : 410, 210);
     }
     click(MapButtonOf(MapButton::kShips).face);
     move_over_cells();
