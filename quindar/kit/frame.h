@@ -24,6 +24,9 @@ class Frame {
     uint8_t At(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
     void Set(int x, int y, uint8_t index) { pixels_[y * kScreenWidth + x] = index; }
     void Fill(uint8_t index) { pixels_.assign(pixels_.size(), index); }
+    // The kScreenWidth pixels of row y (0 to kScreenHeight - 1), for drawing
+    // loops that step through the frame memory themselves.
+    uint8_t* Row(int y) { return pixels_.data() + y * kScreenWidth; }
 
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     bool operator==(const Frame&) const = default;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "kit/frame_line.h"
+
 namespace kit {
 
 namespace {
@@ -251,6 +253,15 @@ int Graph::GetPixel(int x, int y) const {
 void Graph::DrawLineAbs(int x1, int y1, int x2, int y2, int mode) {
     uint16_t pattern = StylePattern(line_.line_style, line_.pattern);
     bool thick = line_.thickness == kThickWidth;
+    const ClipRect clip = ClipOf(view_);
+    // A solid thin line with both ends inside the clip rectangle lies wholly
+    // inside it: it is stepped through the frame memory without per-pixel
+    // clipping. Every other line goes pixel by pixel below.
+    if (pattern == 0xFFFF && !thick && clip.Contains(x1, y1) && clip.Contains(x2, y2)) {
+        DrawSolidLineInFrame(frame_, x1, y1, x2, y2, static_cast<uint8_t>(color_), mode);
+        dirty_ = true;
+        return;
+    }
     int dx = std::abs(x2 - x1);
     int dy = -std::abs(y2 - y1);
     int sx = x1 < x2 ? 1 : -1;
