@@ -49,6 +49,20 @@ int SmallUnits(std::string_view text) {
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
+// The 8 x 8 glyph `rows` at its natural size, its top left at `top_left` in
+// the frame memory: each set bit writes `value`. Sets `dirty` when the glyph
+// has a pixel.
+void DrawGlyphRows(const uint8_t* rows, uint8_t* top_left, uint8_t value, bool& dirty) {
+    for (int row = 0; row < 8; ++row, top_left += kScreenWidth) {
+        const unsigned bits = rows[row];
+        if (bits == 0) continue;
+        for (int col = 0; col < 8; ++col) {
+            if (bits & (0x80u >> col)) top_left[col] = value;
+        }
+        dirty = true;
+    }
+}
+
 }  // namespace
 
 void Graph::SetTextStyle(int font, int direction, int char_size) {
@@ -111,21 +125,29 @@ void Graph::DrawTextDefault(int x, int y, std::string_view text) {
     int cx1 = view_.clip ? view_.x1 : 0, cy1 = view_.clip ? view_.y1 : 0;
     int cx2 = view_.clip ? view_.x2 : kScreenWidth - 1;
     int cy2 = view_.clip ? view_.y2 : kScreenHeight - 1;
-    auto color = static_cast<uint8_t>(color_);
+    const auto value = static_cast<uint8_t>(color_ & 15);
     for (size_t i = 0; i < text.size(); ++i) {
         int gx = x + static_cast<int>(i) * cell;
         // A character that does not fit whole is left out.
         if (gx < cx1 || gx + cell - 1 > cx2 || y < cy1 || y + cell - 1 > cy2) continue;
+        // The whole cell lies inside the clip area: its pixels are written
+        // straight into the frame.
         const uint8_t* rows = fonts::kFont8x8[static_cast<uint8_t>(text[i])];
+        if (size == 1) {
+            DrawGlyphRows(rows, frame_.Row(y) + gx, value, dirty_);
+            continue;
+        }
         for (int row = 0; row < 8; ++row) {
-            for (int col = 0; col < 8; ++col) {
-                if (!(rows[row] & (0x80 >> col))) continue;
-                for (int sy = 0; sy < size; ++sy) {
-                    for (int sx = 0; sx < size; ++sx) {
-                        Plot(gx + col * size + sx, y + row * size + sy, color, kCopyPut);
-                    }
+            const uint8_t bits = rows[row];
+            if (bits == 0) continue;
+            for (int sy = 0; sy < size; ++sy) {
+                uint8_t* line = frame_.Row(y + row * size + sy) + gx;
+                for (int col = 0; col < 8; ++col) {
+                    if (!(bits & (0x80 >> col))) continue;
+                    for (int sx = 0; sx < size; ++sx) line[col * size + sx] = value;
                 }
             }
+            dirty_ = true;
         }
     }
 }

@@ -26,6 +26,42 @@ TEST_F(GraphTest, DefaultFontDrawsTheGlyphBitsScaled) {
     }
 }
 
+TEST_F(GraphTest, DefaultFontGlyphsSetOnlyTheirBitsInEachCornerOfTheClipArea) {
+    // Viewport (100, 100)-(139, 119); a glyph cell put in each corner touches
+    // two of its edges and fits whole. The pixels of clear bits keep the
+    // colour they had.
+    auto before = [](int x, int y) { return (x * 7 + y * 3) % 16; };
+    for (int size : {1, 2}) {
+        const int cell = 8 * size;
+        const Point corners[] = {{0, 0}, {40 - cell, 0}, {0, 20 - cell}, {40 - cell, 20 - cell}};
+        for (int code = 0; code < 256; ++code) {
+            for (auto [cx, cy] : corners) {
+                SCOPED_TRACE("size " + std::to_string(size) + ", code " + std::to_string(code) +
+                             " at " + std::to_string(cx) + "," + std::to_string(cy));
+                g.SetViewPort(0, 0, 639, 479, true);
+                for (int y = 98; y <= 121; ++y) {
+                    for (int x = 98; x <= 141; ++x) g.PutPixel(x, y, before(x, y));
+                }
+                g.SetViewPort(100, 100, 139, 119, true);
+                g.SetTextStyle(kDefaultFont, kHorizDir, size);
+                g.SetTextJustify(kLeftText, kTopText);
+                g.SetColor(9);
+                g.OutTextXY(cx, cy, std::string(1, static_cast<char>(code)));
+                for (int y = 98; y <= 121; ++y) {
+                    for (int x = 98; x <= 141; ++x) {
+                        const int col = x - 100 - cx;
+                        const int row = y - 100 - cy;
+                        const bool in_cell = col >= 0 && col < cell && row >= 0 && row < cell;
+                        const bool bit = in_cell && (fonts::kFont8x8[code][row / size] &
+                                                     (0x80 >> (col / size)));
+                        ASSERT_EQ(At(x, y), bit ? 9 : before(x, y)) << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(FontDataTest, EveryCodePageCharacterHasAGlyph) {
     for (int code = 1; code < 255; ++code) {
         if (code == 32) continue;
