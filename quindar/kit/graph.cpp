@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "kit/frame_line.h"
@@ -137,9 +138,9 @@ void Graph::SetViewPort(int x1, int y1, int x2, int y2, bool clip) {
 
 void Graph::ClearViewPort() {
     if (!CheckOpen()) return;
-    for (int y = view_.y1; y <= view_.y2; ++y) {
-        for (int x = view_.x1; x <= view_.x2; ++x) frame_.Set(x, y, 0);
-    }
+    // The viewport always lies on the screen (SetViewPort refuses others).
+    const size_t width = static_cast<size_t>(view_.x2 - view_.x1 + 1);
+    for (int y = view_.y1; y <= view_.y2; ++y) std::memset(frame_.Row(y) + view_.x1, 0, width);
     cp_x_ = 0;
     cp_y_ = 0;
     dirty_ = true;
