@@ -6,8 +6,9 @@
 // like its physical end. Only the first 255 characters of a line are kept;
 // the rest of the line is skipped.
 //
-// A file is read as a stream through one fixed buffer, so the memory used
-// does not grow with the file.
+// A file is read as a stream through two fixed buffers taken in turn, so the
+// memory used does not grow with the file, and a line handed out as a view
+// is not overwritten by the refill that the next end test may make.
 #pragma once
 
 #include <cstddef>
@@ -52,17 +53,17 @@ public:
     // empty line and returns false.
     bool ReadLine(std::string& line);
     // The same without a copy: `line` shows the reader's own bytes and
-    // stays valid until the next ReadLine, AtEnd or Close.
+    // stays valid until the next ReadLine or Close (AtEnd keeps it).
     bool ReadLine(std::string_view& line);
-    // The last line read, valid until the next ReadLine or Close (AtEnd
-    // keeps it): what a caller that read views shows after the last one.
+    // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
 private:
     // Makes at least one unread byte available; false at the end of the
     // text (and when nothing is open).
     bool Fill() { return begin_ < end_ || Refill(); }
-    // Reads the next block of a file into the emptied buffer.
+    // Reads the next block of a file into the other half of the buffer, so
+    // the half that holds the line handed out last stays as it is.
     bool Refill();
     // A line that does not end within the buffer, gathered in spill_.
     std::string_view ReadLineAcrossBuffers(uint8_t end_byte);
@@ -74,8 +75,11 @@ private:
     bool HoldsCarriageReturn();
 
     std::size_t buffer_size_;
+    // A file's two halves of buffer_size_ bytes each, or the whole text read
+    // from memory; data_ points at the half (or text) being read.
     std::vector<uint8_t> buffer_;
-    std::size_t begin_ = 0;  // next unread byte
+    uint8_t* data_ = nullptr;
+    std::size_t begin_ = 0;  // next unread byte of data_
     std::size_t end_ = 0;    // end of the bytes read into the buffer
     long long file_offset_ = 0;  // file offset of buffer_[end_]
     int fd_ = -1;            // -1 when reading from memory
@@ -83,9 +87,11 @@ private:
     bool source_done_ = true;
     bool open_ = false;
     LineEnd ending_ = LineEnd::kCarriageReturn;
-    std::string_view last_line_;  // in buffer_, spill_ or kept_
+    std::string_view last_line_;  // in data_, spill_ or kept_
     std::string spill_;           // a line read across two buffers
-    std::string kept_;            // the last line, kept when the buffer is refilled
+    // A line whose line end was completed by a refill: the half it stands
+    // in would be the next one refilled.
+    std::string kept_;
 };
 
 }  // namespace ec

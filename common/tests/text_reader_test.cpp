@@ -11,6 +11,8 @@ namespace {
 
 // Reads every line, as copies or as views of the reader's bytes (each view
 // copied before the next read); after the last line, LastLine still shows it.
+// A view still shows its line after the end test that follows it, which may
+// refill the buffer.
 std::vector<std::string> ReadAll(TextReader& r, bool views = false) {
     std::vector<std::string> lines;
     std::string line;
@@ -18,6 +20,11 @@ std::vector<std::string> ReadAll(TextReader& r, bool views = false) {
     while (!r.AtEnd()) {
         EXPECT_TRUE(views ? r.ReadLine(view) : r.ReadLine(line));
         lines.push_back(views ? std::string(view) : line);
+        if (views) {
+            r.AtEnd();
+            EXPECT_EQ(view, lines.back()) << "view overwritten by a refill";
+            EXPECT_EQ(r.LastLine(), lines.back());
+        }
     }
     EXPECT_EQ(r.LastLine(), lines.empty() ? "" : lines.back());
     EXPECT_FALSE(r.ReadLine(line));
