@@ -22,7 +22,7 @@ int ColumnOf(std::string_view text, std::string_view x) {
 }
 
 // The text between the first "(" and the first ")".
-std::string Parenthesised(std::string_view text) {
+std::string_view Parenthesised(std::string_view text) {
     const int open = ColumnOf(text, "(");
     const int close = ColumnOf(text, ")");
     return Slice(text, open + 1, close - open - 1);
@@ -38,8 +38,8 @@ bool ToByte(std::string_view text, uint8_t& field) {
 // A pair such as 12,34 (blanks already removed): up to two characters
 // before the comma, up to two after it.
 bool TakePair(std::string_view t, uint8_t& x, uint8_t& y) {
-    const std::string xs = Slice(BeforeFirst(t, ','), 1, 2);
-    const std::string ys = Slice(t, ColumnOf(t, ",") + 1, 2);
+    const std::string_view xs = Slice(BeforeFirst(t, ','), 1, 2);
+    const std::string_view ys = Slice(t, ColumnOf(t, ",") + 1, 2);
     return ToByte(xs, x) && ToByte(ys, y);
 }
 
@@ -66,11 +66,12 @@ bool TakeFleetNumber(std::string_view header, ec::FleetRecord& fleet, std::strin
 }
 
 bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
-    const std::string h = RemoveBlanks(header);
+    const BlankFree blank_free(header);
+    const std::string_view h = blank_free;
     if (!TakePair(Parenthesised(h), fleet.x, fleet.y)) return false;
     // After the position: its ")" and one separator, then the speeds and
     // the ROE at fixed places of the blank-free text.
-    std::string r = Slice(h, ColumnOf(h, ")") + 2, 255);
+    std::string_view r = Slice(h, ColumnOf(h, ")") + 2, 255);
     if (!ToByte(Slice(r, 7, 1), fleet.speed)) return false;
     r = Slice(r, 22, 255);
     if (!ToByte(Slice(r, 1, 1), fleet.max_speed)) return false;
@@ -84,9 +85,9 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
         const int p = ColumnOf(line, ship.code);
         if (p == 0) continue;
         // The count follows the code and one separator, up to the next blank.
-        std::string count = Slice(line, p + 3, 255);
+        std::string_view count = Slice(line, p + 3, 255);
         const auto blank = count.find(' ');
-        if (blank != std::string::npos) count.resize(blank);
+        if (blank != std::string_view::npos) count = count.substr(0, blank);
         if (!Convert(count, fleet.*ship.count)) return false;
     }
     return true;
@@ -94,12 +95,13 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
 
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
     fleet.orders.Set(Slice(line, 4, ColumnOf(line, ";") - 4));
-    const std::string o = RemoveBlanks(line);
+    const BlankFree blank_free(line);
+    const std::string_view o = blank_free;
     if (Contains(o, "Nostandingorders")) return true;
     if (!TakePair(Parenthesised(o), fleet.target_x, fleet.target_y)) return false;
-    const std::string r = Slice(o, ColumnOf(o, "Time") + 5, 255);
+    const std::string_view r = Slice(o, ColumnOf(o, "Time") + 5, 255);
     if (r == "None") return true;
-    const bool has_y = r.find('y') != std::string::npos;
+    const bool has_y = r.find('y') != std::string_view::npos;
     return ToByte(has_y ? BeforeFirst(r, 'y') : r, fleet.time);
 }
 
@@ -111,7 +113,7 @@ bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
     ec::FleetRecord fleet;
     std::string number_text;
     if (!TakeFleetNumber(state.line, fleet, number_text)) return false;
-    WriteLine(state, "Working on fleet # " + number_text);
+    WriteLine(state, {"Working on fleet # ", number_text});
     if (!TakeFleetHeader(state.line, fleet)) return false;
     state.capture.ReadLine(state.line);
     if (!TakeFleetContents(state.line, fleet)) return false;

@@ -19,7 +19,7 @@ std::size_t IndexOf(const std::string& text, char x) { return text.find(x); }
 
 // The text strictly between two 0-based indexes, with npos standing for
 // column 0 as a missing character does.
-std::string Between(const std::string& text, std::size_t from, std::size_t to) {
+std::string_view Between(const std::string& text, std::size_t from, std::size_t to) {
     const int c_from = from == std::string::npos ? 0 : static_cast<int>(from) + 1;
     const int c_to = to == std::string::npos ? 0 : static_cast<int>(to) + 1;
     return Slice(text, c_from + 1, c_to - c_from - 1);
@@ -70,7 +70,7 @@ std::optional<StarbaseLayout> StarbaseHeaderLayout(std::string_view line) {
 bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base, StarbaseLayout layout) {
     const StarbaseColumns columns = ColumnsOf(layout);
     base = ec::StarbaseRecord{};
-    const std::string nt = Slice(BeforeFirst(text, ' '), 1, 3);
+    const std::string_view nt = Slice(BeforeFirst(text, ' '), 1, 3);
     if (!Convert(nt, base.number)) return false;
     base.kind = 0;
     base.escort.Set(Slice(text, columns.escort, 15));
