@@ -145,6 +145,13 @@ void Console::WriteChar(uint8_t ch) {
 void Console::WriteNum(long long n) { Output(std::to_string(n), true); }
 
 void Console::WriteLn(std::string_view bytes) {
+    if (!screen_shown_) {
+        // The plain text stream: the text and its line end go out as they
+        // are, without a joined copy.
+        backend_->Text(bytes);
+        backend_->Text("\r\n");
+        return;
+    }
     std::string line(bytes);
     line += "\r\n";
     Output(line, true);

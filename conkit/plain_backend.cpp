@@ -30,13 +30,18 @@ public:
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const auto byte = static_cast<uint8_t>(bytes[i]);
             if ((byte >= 32 && byte < 127) || byte == '\n') continue;
-            std::fwrite(bytes.data() + run, 1, i - run, stdout);
+            WriteRun(bytes.substr(run, i - run));
             run = i + 1;
             if (byte == '\r' || byte == '\a') continue;
             const std::string glyph = Cp437ToUtf8(bytes.substr(i, 1));
             std::fwrite(glyph.data(), 1, glyph.size(), stdout);
         }
-        std::fwrite(bytes.data() + run, 1, bytes.size() - run, stdout);
+        WriteRun(bytes.substr(run));
+    }
+
+    // An empty run (a line end right after a line's text) costs no call.
+    static void WriteRun(std::string_view run) {
+        if (!run.empty()) std::fwrite(run.data(), 1, run.size(), stdout);
     }
 
     // Nobody is asked for a key: the program goes on as if Enter was pressed.
