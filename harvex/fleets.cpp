@@ -1,8 +1,10 @@
 #include "fleets.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "byte_pairs.h"
 #include "common/durable_file.h"
 #include "flow.h"
 #include "readers.h"
@@ -14,6 +16,11 @@ namespace harvex {
 namespace {
 
 constexpr std::string_view kOrdinalLetters = "nrst";
+
+// The texts the fleet list acts on hold "(P" ("(Press Return)"), "/G" (the
+// starbase headers' "Escort/Guard") or "t;" (a report's "Fleet;"); a line
+// without any of them is passed over.
+constexpr std::array<BytePair, 3> kFleetListPairs = {{{'(', 'P'}, {'/', 'G'}, {'t', ';'}}};
 
 // Column (1-based) of the first `x` in `text`, 0 when it holds none.
 int ColumnOf(std::string_view text, std::string_view x) {
@@ -138,6 +145,7 @@ bool ReadFleetList(RunState& state) {
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
+        if (!HoldsAnyPair(state.line, kFleetListPairs)) continue;
         if (Contains(state.line, "(Press Return)")) list_done = true;
         if (StarbaseHeaderLayout(state.line)) list_done = true;
         if (Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {

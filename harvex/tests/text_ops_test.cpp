@@ -119,7 +119,9 @@ TEST(TextOps, BlankFreeHoldsTheLineWithoutBlanks) {
     for (const auto& c : cases) {
         const BlankFree text(c.text);
         EXPECT_EQ(text.View(), c.expected) << '"' << c.text << '"';
-        if (c.text.size() <= 255) EXPECT_EQ(text.View(), RemoveBlanks(c.text));
+        if (c.text.size() <= 255) {
+            EXPECT_EQ(text.View(), RemoveBlanks(c.text));
+        }
     }
 }
 
