@@ -56,7 +56,7 @@ bool TextReader::Open(std::string_view name) {
     }
     fd_ = fd;
     name_ = path;
-    buffer_.resize(2 * buffer_size_);
+    buffer_.assign(2 * buffer_size_ + kReadAhead, 0);
     data_ = buffer_.data();
     begin_ = end_ = 0;
     file_offset_ = 0;
@@ -76,19 +76,22 @@ bool TextReader::Open(std::string_view name) {
         source_done_ = true;
     }
     ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
+    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
     return true;
 }
 
 void TextReader::OpenBytes(std::vector<uint8_t> bytes) {
     Close();
     buffer_ = std::move(bytes);
+    end_ = buffer_.size();
+    buffer_.resize(end_ + kReadAhead, 0);
     data_ = buffer_.data();
     begin_ = 0;
-    end_ = buffer_.size();
     if (const uint8_t* z = Find(data_, end_, kCtrlZ)) end_ = static_cast<std::size_t>(z - data_);
     source_done_ = true;
     open_ = true;
     ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
+    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
 }
 
 void TextReader::Close() {
@@ -102,6 +105,7 @@ void TextReader::Close() {
     open_ = false;
     last_line_ = {};
     ending_ = LineEnd::kCarriageReturn;
+    end_byte_ = kCR;
 }
 
 bool TextReader::HoldsCarriageReturn() {
@@ -154,7 +158,7 @@ bool TextReader::ReadLine(std::string& line) {
     return read;
 }
 
-bool TextReader::ReadLine(std::string_view& line) {
+bool TextReader::ReadLineSlowly(std::string_view& line) {
     if (AtEnd()) {
         last_line_ = line = {};
         return false;

@@ -13,11 +13,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime_error.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ec {
 
@@ -54,11 +59,57 @@ public:
     bool ReadLine(std::string& line);
     // The same without a copy: `line` shows the reader's own bytes and
     // stays valid until the next ReadLine or Close (AtEnd keeps it).
-    bool ReadLine(std::string_view& line);
+    bool ReadLine(std::string_view& line) {
+        // The common case, kept inline: the line and its whole line end
+        // stand in the buffer (for a carriage return, the byte after it
+        // too, which may be its line feed).
+        if (begin_ >= end_) return ReadLineSlowly(line);
+        const uint8_t* from = data_ + begin_;
+        const uint8_t* stop = data_ + end_;
+        const uint8_t* found = FindLineEnd(from, stop);
+        if (found == nullptr || (ending_ == LineEnd::kCarriageReturn && found + 1 == stop)) {
+            return ReadLineSlowly(line);
+        }
+        const auto length = static_cast<std::size_t>(found - from);
+        last_line_ = std::string_view(reinterpret_cast<const char*>(from),
+                                      length < kMaxLineLength ? length : kMaxLineLength);
+        begin_ += length + 1;
+        if (ending_ == LineEnd::kCarriageReturn && found[1] == kLineFeedByte) ++begin_;
+        line = last_line_;
+        return true;
+    }
     // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
 private:
+    static constexpr uint8_t kLineFeedByte = 10;
+    // Bytes after the end of each half and of a text read from memory that
+    // may be read (and never used) by the search for a line end, which
+    // reads 16 bytes at a time.
+    static constexpr std::size_t kReadAhead = 16;
+
+    // The first line end byte in [from, stop), or null; reads up to 15
+    // bytes past `stop`.
+    const uint8_t* FindLineEnd(const uint8_t* from, const uint8_t* stop) const {
+#if defined(__SSE2__)
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(end_byte_));
+        for (; from < stop; from += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted));
+            if (hits != 0) {
+                const uint8_t* found = from + __builtin_ctz(static_cast<unsigned>(hits));
+                return found < stop ? found : nullptr;
+            }
+        }
+        return nullptr;
+#else
+        return static_cast<const uint8_t*>(std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
+#endif
+    }
+    // Every other case of ReadLine: the end of the text, a line that goes
+    // on in the next block, a carriage return at the end of the block.
+    bool ReadLineSlowly(std::string_view& line);
+
     // Makes at least one unread byte available; false at the end of the
     // text (and when nothing is open).
     bool Fill() { return begin_ < end_ || Refill(); }
@@ -87,6 +138,7 @@ private:
     bool source_done_ = true;
     bool open_ = false;
     LineEnd ending_ = LineEnd::kCarriageReturn;
+    uint8_t end_byte_ = 13;  // the byte of ending_
     std::string_view last_line_;  // in data_, spill_ or kept_
     std::string spill_;           // a line read across two buffers
     // A line whose line end was completed by a refill: the half it stands
