@@ -147,6 +147,34 @@ bool TextReader::Refill() {
     return begin_ < end_;
 }
 
+namespace {
+// The last `byte` in the `count` bytes at `from`, or null.
+const uint8_t* FindLast(const uint8_t* from, std::size_t count, uint8_t byte) {
+    if (count == 0) return nullptr;
+    return static_cast<const uint8_t*>(::memrchr(from, byte, count));
+}
+}  // namespace
+
+void TextReader::SkipLinesWithout(uint8_t byte) {
+    if (begin_ >= end_) return;
+    const uint8_t* from = data_ + begin_;
+    const auto available = end_ - begin_;
+    const uint8_t* hit = Find(from, available, byte);
+    // The line end after which reading goes on: the one before the line
+    // that holds the byte, or else the one before the last whole line.
+    const uint8_t* last_end = FindLast(from, hit != nullptr ? static_cast<std::size_t>(hit - from) : available, end_byte_);
+    if (hit == nullptr && last_end != nullptr) last_end = FindLast(from, static_cast<std::size_t>(last_end - from), end_byte_);
+    if (last_end == nullptr) return;
+    std::size_t next = static_cast<std::size_t>(last_end - data_) + 1;
+    if (ending_ == LineEnd::kCarriageReturn) {
+        // A line feed after the carriage return belongs to its line end;
+        // one that may stand in the next block is left to ReadLine.
+        if (next == end_) return;
+        if (data_[next] == kLF) ++next;
+    }
+    begin_ = next;
+}
+
 void TextReader::SkipLineFeed() {
     if (Fill() && data_[begin_] == kLF) ++begin_;
 }

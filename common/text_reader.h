@@ -78,6 +78,13 @@ public:
         line = last_line_;
         return true;
     }
+    // Passes over lines that do not hold `byte` without handing them out,
+    // as far as the bytes already in the buffer show them: it stops at the
+    // start of the first line that holds `byte`, and never passes over the
+    // last whole line in the buffer nor a line whose end it cannot see, so
+    // the last line of the text is always read by ReadLine. LastLine is
+    // left as it was.
+    void SkipLinesWithout(uint8_t byte);
     // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
@@ -85,19 +92,24 @@ private:
     static constexpr uint8_t kLineFeedByte = 10;
     // Bytes after the end of each half and of a text read from memory that
     // may be read (and never used) by the search for a line end, which
-    // reads 16 bytes at a time.
-    static constexpr std::size_t kReadAhead = 16;
+    // reads 64 bytes at a time.
+    static constexpr std::size_t kReadAhead = 64;
 
-    // The first line end byte in [from, stop), or null; reads up to 15
-    // bytes past `stop`.
+    // The first line end byte in [from, stop), or null; reads up to 63
+    // bytes past `stop`. A whole line of a capture mostly fits one step of
+    // 64 bytes, so the loop seldom turns.
     const uint8_t* FindLineEnd(const uint8_t* from, const uint8_t* stop) const {
 #if defined(__SSE2__)
         const __m128i wanted = _mm_set1_epi8(static_cast<char>(end_byte_));
-        for (; from < stop; from += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            const int hits = _mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted));
+        const auto hits_at = [&](const uint8_t* at) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
+        };
+        for (; from < stop; from += 64) {
+            const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 | hits_at(from + 32) << 32 |
+                                  hits_at(from + 48) << 48;
             if (hits != 0) {
-                const uint8_t* found = from + __builtin_ctz(static_cast<unsigned>(hits));
+                const uint8_t* found = from + __builtin_ctzll(hits);
                 return found < stop ? found : nullptr;
             }
         }

@@ -4,25 +4,13 @@
 
 namespace harvex {
 
-std::string_view Slice(std::string_view line, int c, int n) {
-    if (c < 1) c = 1;
-    if (n <= 0) return {};
-    const auto start = static_cast<std::size_t>(c - 1);
-    if (start >= line.size()) return {};
-    return line.substr(start, static_cast<std::size_t>(n));
-}
-
-std::string_view BeforeFirst(std::string_view text, char x) {
-    const auto p = text.find(x);
-    if (p == std::string_view::npos) return {};
-    return text.substr(0, p);
-}
-
 BlankFree::BlankFree(std::string_view text) {
+    // Each character is stored and kept only when it is no blank, without
+    // a branch per character.
+    if (text.size() > sizeof text_) text = text.substr(0, sizeof text_);
     for (char c : text) {
-        if (c == ' ') continue;
-        if (size_ == sizeof text_) break;
-        text_[size_++] = c;
+        text_[size_] = c;
+        size_ += c != ' ' ? 1 : 0;
     }
 }
 

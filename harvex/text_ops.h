@@ -18,16 +18,27 @@ namespace harvex {
 
 // The characters of `line` from column `c`, at most `n` of them; empty when
 // c lies past the end or n <= 0; a c of 0 or less counts as 1.
-std::string_view Slice(std::string_view line, int c, int n);
+inline std::string_view Slice(std::string_view line, int c, int n) {
+    if (c < 1) c = 1;
+    if (n <= 0) return {};
+    const auto start = static_cast<std::size_t>(c - 1);
+    if (start >= line.size()) return {};
+    return line.substr(start, static_cast<std::size_t>(n));
+}
 
 // The part of `text` before the first `x`; empty when `text` holds no `x`.
-std::string_view BeforeFirst(std::string_view text, char x);
+inline std::string_view BeforeFirst(std::string_view text, char x) {
+    const auto p = text.find(x);
+    if (p == std::string_view::npos) return {};
+    return text.substr(0, p);
+}
 
 // The text with every blank (32) deleted: the console kit's operation.
 using conkit::RemoveBlanks;
 
-// The same for a capture line (at most ec::kMaxLineLength characters; any
-// beyond are dropped), kept in the object instead of a heap string.
+// The same for a capture line (at most ec::kMaxLineLength characters; a
+// longer text is cut to that length first), kept in the object instead of a
+// heap string.
 class BlankFree {
 public:
     explicit BlankFree(std::string_view text);

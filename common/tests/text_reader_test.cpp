@@ -91,6 +91,50 @@ TEST(TextReader, LineEndsAndEndOfFile) {
     }
 }
 
+// Reading with SkipLinesWithout before each line gives the lines that hold
+// the byte, in order, among others of the whole text, and ends on the same
+// last line.
+TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
+    const std::vector<std::string> texts = {
+        "", "|", "a\r\nb|\r\nc\r\n", "x\r\n\r\n|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
+        "a\nb|\nc\nd\n", "a\nb\nc", "|\r\n|\r\n|\r\n", std::string(300, 'x') + "\r\n|" + std::string(300, 'y') + "\r\nz",
+        "l1\r\nl2\r\nl3|\r\nl4\r\n\x1Al5|\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TextReader plain;
+        plain.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
+        const std::vector<std::string> all = ReadAll(plain);
+        for (std::size_t buffer_size : {1, 2, 3, 5, 7, 4096}) {
+            SCOPED_TRACE(buffer_size);
+            testing::TempDir dir;
+            testing::WriteBytes("text.cap", std::vector<uint8_t>(text.begin(), text.end()));
+            TextReader r(buffer_size);
+            ASSERT_TRUE(r.Open("text.cap"));
+            std::vector<std::string> read;
+            std::string_view line;
+            while (!r.AtEnd()) {
+                r.SkipLinesWithout('|');
+                ASSERT_TRUE(r.ReadLine(line));
+                read.push_back(std::string(line));
+            }
+            // A subsequence of all lines that keeps every line with the byte
+            // and the last one.
+            std::size_t at = 0;
+            for (const std::string& l : read) {
+                while (at < all.size() && all[at] != l) {
+                    EXPECT_EQ(all[at].find('|'), std::string::npos) << "skipped: " << all[at];
+                    ++at;
+                }
+                ASSERT_LT(at, all.size()) << "not a line of the text: " << l;
+                ++at;
+            }
+            EXPECT_EQ(at, all.size());
+            EXPECT_EQ(r.LastLine(), all.empty() ? "" : all.back());
+        }
+    }
+}
+
 TEST(TextReader, LineEndFixedAtOpen) {
     TextReader r(4);
     r.OpenBytes({'a', '\n', 'b', '\n'});

@@ -113,7 +113,8 @@ TEST(TextOps, BlankFreeHoldsTheLineWithoutBlanks) {
         {" (12, 3) x ", "(12,3)x"},
         {"a\tb", "a\tb"},
         {std::string(255, 'y'), std::string(255, 'y')},
-        {" " + std::string(255, 'y') + " ", std::string(255, 'y')},
+        {" " + std::string(253, 'y') + " ", std::string(253, 'y')},
+        {" " + std::string(255, 'y'), std::string(254, 'y')},  // cut to 255 characters first
         {full, full.substr(0, 255)},
     };
     for (const auto& c : cases) {
