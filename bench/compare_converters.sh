@@ -90,9 +90,10 @@ if [ "${WINDOWED:-0}" = 1 ]; then
                 cp -p "$seeded"/* "$work/$side"/
                 bin="$old_bin"
                 [ "$side" = new ] && bin="$new_bin"
-                # Keys arrive every 0.2 s: the terminal set-up discards any
-                # typed before it.
-                (cd "$work/$side" && (for _ in $(seq 100); do printf ' '; sleep 0.2; done) 2>/dev/null |
+                # Keys arrive every 0.2 s from the second second on: the
+                # terminal set-up discards any typed before it, and a key
+                # typed before echo is off would show in the output.
+                (cd "$work/$side" && (sleep 1; for _ in $(seq 100); do printf ' '; sleep 0.2; done) 2>/dev/null |
                     TERM=xterm timeout 30 script -qec "stty cols 80 rows 25 -echo; $bin/$program $cap" /dev/null \
                     > "$work/$side.out" 2>&1)
             done
