@@ -28,10 +28,16 @@ int ColumnOf(std::string_view text, std::string_view x) {
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+// The same for a single character (a plain byte search).
+int ColumnOf(std::string_view text, char x) {
+    const auto p = text.find(x);
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 // The text between the first "(" and the first ")".
 std::string_view Parenthesised(std::string_view text) {
-    const int open = ColumnOf(text, "(");
-    const int close = ColumnOf(text, ")");
+    const int open = ColumnOf(text, '(');
+    const int close = ColumnOf(text, ')');
     return Slice(text, open + 1, close - open - 1);
 }
 
@@ -46,7 +52,7 @@ bool ToByte(std::string_view text, uint8_t& field) {
 // before the comma, up to two after it.
 bool TakePair(std::string_view t, uint8_t& x, uint8_t& y) {
     const std::string_view xs = Slice(BeforeFirst(t, ','), 1, 2);
-    const std::string_view ys = Slice(t, ColumnOf(t, ",") + 1, 2);
+    const std::string_view ys = Slice(t, ColumnOf(t, ',') + 1, 2);
     return ToByte(xs, x) && ToByte(ys, y);
 }
 
@@ -61,6 +67,28 @@ constexpr ShipCode kShipCodes[] = {
     {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
     {"ET", &ec::FleetRecord::etacs},
 };
+
+// For each first character of a ship code, 1 + the index of its code (no
+// two codes begin alike); 0 for other characters.
+constexpr std::array<uint8_t, 256> kCodeByFirstCharacter = [] {
+    std::array<uint8_t, 256> table{};
+    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
+        table[static_cast<uint8_t>(kShipCodes[code].code[0])] = static_cast<uint8_t>(code + 1);
+    }
+    return table;
+}();
+
+// The column (from 1) of the first place of each ship code in the line, 0
+// where it does not occur: one pass instead of a search per code.
+std::array<int, std::size(kShipCodes)> ShipCodeColumns(std::string_view line) {
+    std::array<int, std::size(kShipCodes)> columns{};
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(line[i])];
+        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0) continue;
+        columns[code - 1] = static_cast<int>(i) + 1;
+    }
+    return columns;
+}
 
 }  // namespace
 
@@ -78,7 +106,7 @@ bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
     if (!TakePair(Parenthesised(h), fleet.x, fleet.y)) return false;
     // After the position: its ")" and one separator, then the speeds and
     // the ROE at fixed places of the blank-free text.
-    std::string_view r = Slice(h, ColumnOf(h, ")") + 2, 255);
+    std::string_view r = Slice(h, ColumnOf(h, ')') + 2, 255);
     if (!ToByte(Slice(r, 7, 1), fleet.speed)) return false;
     r = Slice(r, 22, 255);
     if (!ToByte(Slice(r, 1, 1), fleet.max_speed)) return false;
@@ -88,8 +116,10 @@ bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
 
 bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
     if (!Contains(line, "Contents")) return false;
-    for (const ShipCode& ship : kShipCodes) {
-        const int p = ColumnOf(line, ship.code);
+    const std::array<int, std::size(kShipCodes)> columns = ShipCodeColumns(line);
+    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
+        const ShipCode& ship = kShipCodes[code];
+        const int p = columns[code];
         if (p == 0) continue;
         // The count follows the code and one separator, up to the next blank.
         std::string_view count = Slice(line, p + 3, 255);
@@ -101,7 +131,7 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
 }
 
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
-    fleet.orders.Set(Slice(line, 4, ColumnOf(line, ";") - 4));
+    fleet.orders.Set(Slice(line, 4, ColumnOf(line, ';') - 4));
     const BlankFree blank_free(line);
     const std::string_view o = blank_free;
     if (Contains(o, "Nostandingorders")) return true;

@@ -62,9 +62,18 @@ StarbaseColumns ColumnsOf(StarbaseLayout layout) {
 }  // namespace
 
 std::optional<StarbaseLayout> StarbaseHeaderLayout(std::string_view line) {
-    if (Contains(line, "ID   Escort/Guard")) return StarbaseLayout::kEarlier;
-    if (Contains(line, "ID    Escort/Guard")) return StarbaseLayout::kLater;
-    return std::nullopt;
+    // Both headers hold "Escort/Guard", found from its rare '/'; what stands
+    // before it tells the layout, the earlier one first wherever it stands.
+    static constexpr std::string_view kColumns = "Escort/Guard";
+    static constexpr std::size_t kSlash = 6;  // the '/' in kColumns
+    std::optional<StarbaseLayout> layout;
+    for (std::size_t slash = line.find('/'); slash != std::string_view::npos; slash = line.find('/', slash + 1)) {
+        if (slash < kSlash || line.substr(slash - kSlash, kColumns.size()) != kColumns) continue;
+        const std::string_view before = line.substr(0, slash - kSlash);
+        if (before.ends_with("ID   ")) return StarbaseLayout::kEarlier;
+        if (before.ends_with("ID    ")) layout = StarbaseLayout::kLater;
+    }
+    return layout;
 }
 
 bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base, StarbaseLayout layout) {

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "harvex/byte_pairs.h"
+#include "harvex/fleets.h"
+#include "harvex/text_ops.h"
 #include "harvex/planets.h"
 #include "harvex/scanner.h"
+#include "harvex/starbases.h"
 
 namespace harvex {
 namespace {
@@ -82,6 +86,62 @@ TEST(ScannerFilter, EveryHeaderPassesWhereverItStands) {
                              "Cindon Union             1           33                 491             Neutral",
                              " x (X,Y)", " Coord", "P lanet", "planet name"}) {
         EXPECT_FALSE(MayBeHeader(line)) << '"' << line << '"';
+    }
+}
+
+// The starbase header test, against the two texts it looks for in turn.
+TEST(StarbaseHeaders, LayoutAsTheTwoTextsTestedInTurnGiveIt) {
+    const auto plain = [](const std::string& line) -> std::optional<StarbaseLayout> {
+        if (line.find("ID   Escort/Guard") != std::string::npos) return StarbaseLayout::kEarlier;
+        if (line.find("ID    Escort/Guard") != std::string::npos) return StarbaseLayout::kLater;
+        return std::nullopt;
+    };
+    const std::vector<std::string> parts = {"ID   Escort/Guard", "ID    Escort/Guard", "ID  Escort/Guard",
+                                            "Escort/Guard",      "xID   Escort/Guard", "/", "ID   Escort/Guar",
+                                            "D   Escort/Guard",  " ",                  "a/b"};
+    for (const std::string& a : parts) {
+        EXPECT_EQ(StarbaseHeaderLayout(a), plain(a)) << a;
+        for (const std::string& b : parts) {
+            for (const std::string& line : {a + b, a + " " + b, "/" + a + "/" + b + "/"}) {
+                EXPECT_EQ(StarbaseHeaderLayout(line), plain(line)) << line;
+            }
+        }
+    }
+}
+
+// The contents line, against a search for each ship code in turn: the
+// count after the first place of each code, in the codes' order.
+TEST(FleetContents, CodesFoundAsASearchPerCodeFindsThem) {
+    struct Code {
+        const char* code;
+        int16_t ec::FleetRecord::*count;
+    };
+    const Code codes[] = {{"BB", &ec::FleetRecord::battleships}, {"CA", &ec::FleetRecord::cruisers},
+                          {"DD", &ec::FleetRecord::destroyers},  {"SC", &ec::FleetRecord::scouts},
+                          {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
+                          {"ET", &ec::FleetRecord::etacs}};
+    const auto by_search = [&](const std::string& line, ec::FleetRecord& fleet) {
+        if (line.find("Contents") == std::string::npos) return false;
+        for (const Code& c : codes) {
+            const auto p = line.find(c.code);
+            if (p == std::string::npos) continue;
+            std::string count = p + 3 < line.size() ? line.substr(p + 3) : std::string();
+            if (const auto blank = count.find(' '); blank != std::string::npos) count.resize(blank);
+            if (!Convert(count, fleet.*c.count)) return false;
+        }
+        return true;
+    };
+    const std::vector<std::string> lines = {
+        "    Contents: BB=1 CA=2 DD=3 SC=4 TT=5 AR=60 ET=7", "    Contents: ET=7 AR=6 TT=5 SC=4 DD=3 CA=2 BB=1",
+        "Contents: BBB=4", "Contents: BB=1 BB=2", "Contents: DDD", "Contents: ET", "Contents: ETT=3 TT=4",
+        "Contents:CA=1", "Contents: SCA=2 CA=3", "Contents: AR=70000", "Contents: TT=x", "Contents: EB=1 BE=2",
+        "Contents:", "Content: BB=1", "BB=1 Contents: CA=2", "Contents: B", "Contents: BB=1 CA=2, DD=3",
+    };
+    for (const std::string& line : lines) {
+        ec::FleetRecord expected;
+        ec::FleetRecord fleet;
+        EXPECT_EQ(TakeFleetContents(line, fleet), by_search(line, expected)) << line;
+        for (const Code& c : codes) EXPECT_EQ(fleet.*c.count, expected.*c.count) << line << " " << c.code;
     }
 }
 
