@@ -29,6 +29,11 @@ struct PString {
         return std::string(reinterpret_cast<const char*>(slot.data() + 1), Length());
     }
 
+    // The characters in place, valid while the slot is unchanged.
+    std::string_view View() const {
+        return std::string_view(reinterpret_cast<const char*>(slot.data() + 1), Length());
+    }
+
     // Stores the text, keeping only its first N characters; the rest of the
     // slot is cleared.
     void Set(std::string_view text) {

@@ -56,13 +56,14 @@ bool TextReader::Open(std::string_view name) {
     }
     fd_ = fd;
     name_ = path;
-    buffer_.resize(buffer_size_);
+    buffer_.assign(2 * buffer_size_ + kReadAhead, 0);
+    data_ = buffer_.data();
     begin_ = end_ = 0;
     file_offset_ = 0;
     source_done_ = false;
     open_ = true;
     // A file that cannot be read at all is not opened.
-    const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
+    const long long got = ReadSome(fd_, data_, buffer_size_, -1);
     if (got < 0) {
         Close();
         return false;
@@ -70,23 +71,27 @@ bool TextReader::Open(std::string_view name) {
     end_ = static_cast<std::size_t>(got);
     file_offset_ = got;
     if (got == 0) source_done_ = true;
-    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) {
-        end_ = static_cast<std::size_t>(z - buffer_.data());
+    if (const uint8_t* z = Find(data_, end_, kCtrlZ)) {
+        end_ = static_cast<std::size_t>(z - data_);
         source_done_ = true;
     }
     ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
+    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
     return true;
 }
 
 void TextReader::OpenBytes(std::vector<uint8_t> bytes) {
     Close();
     buffer_ = std::move(bytes);
-    begin_ = 0;
     end_ = buffer_.size();
-    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) end_ = static_cast<std::size_t>(z - buffer_.data());
+    buffer_.resize(end_ + kReadAhead, 0);
+    data_ = buffer_.data();
+    begin_ = 0;
+    if (const uint8_t* z = Find(data_, end_, kCtrlZ)) end_ = static_cast<std::size_t>(z - data_);
     source_done_ = true;
     open_ = true;
     ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
+    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
 }
 
 void TextReader::Close() {
@@ -94,15 +99,17 @@ void TextReader::Close() {
     fd_ = -1;
     buffer_.clear();
     buffer_.shrink_to_fit();
+    data_ = nullptr;
     begin_ = end_ = 0;
     source_done_ = true;
     open_ = false;
     last_line_ = {};
     ending_ = LineEnd::kCarriageReturn;
+    end_byte_ = kCR;
 }
 
 bool TextReader::HoldsCarriageReturn() {
-    if (Find(buffer_.data() + begin_, end_ - begin_, kCR) != nullptr) return true;
+    if (Find(data_ + begin_, end_ - begin_, kCR) != nullptr) return true;
     if (source_done_) return false;
     std::vector<uint8_t> ahead(buffer_size_);
     for (long long offset = file_offset_;;) {
@@ -122,13 +129,9 @@ bool TextReader::HoldsCarriageReturn() {
 bool TextReader::Refill() {
     begin_ = end_ = 0;
     if (source_done_) return false;
-    // The new bytes take the place of the last line's.
-    if (!last_line_.empty() && last_line_.data() >= reinterpret_cast<const char*>(buffer_.data()) &&
-        last_line_.data() < reinterpret_cast<const char*>(buffer_.data() + buffer_.size())) {
-        kept_.assign(last_line_);
-        last_line_ = kept_;
-    }
-    const long long got = ReadSome(fd_, buffer_.data(), buffer_.size(), -1);
+    // The other half: the line handed out last may stand in this one.
+    data_ = data_ == buffer_.data() ? buffer_.data() + buffer_size_ : buffer_.data();
+    const long long got = ReadSome(fd_, data_, buffer_size_, -1);
     if (got < 0) RuntimeError(IoErrorFromErrno(errno, IoError::kDiskRead), "read " + name_);
     if (got <= 0) {
         source_done_ = true;
@@ -137,15 +140,43 @@ bool TextReader::Refill() {
     end_ = static_cast<std::size_t>(got);
     file_offset_ += got;
     // Nothing after a Ctrl-Z belongs to the text.
-    if (const uint8_t* z = Find(buffer_.data(), end_, kCtrlZ)) {
-        end_ = static_cast<std::size_t>(z - buffer_.data());
+    if (const uint8_t* z = Find(data_, end_, kCtrlZ)) {
+        end_ = static_cast<std::size_t>(z - data_);
         source_done_ = true;
     }
     return begin_ < end_;
 }
 
+namespace {
+// The last `byte` in the `count` bytes at `from`, or null.
+const uint8_t* FindLast(const uint8_t* from, std::size_t count, uint8_t byte) {
+    if (count == 0) return nullptr;
+    return static_cast<const uint8_t*>(::memrchr(from, byte, count));
+}
+}  // namespace
+
+void TextReader::SkipLinesWithout(uint8_t byte) {
+    if (begin_ >= end_) return;
+    const uint8_t* from = data_ + begin_;
+    const auto available = end_ - begin_;
+    const uint8_t* hit = Find(from, available, byte);
+    // The line end after which reading goes on: the one before the line
+    // that holds the byte, or else the one before the last whole line.
+    const uint8_t* last_end = FindLast(from, hit != nullptr ? static_cast<std::size_t>(hit - from) : available, end_byte_);
+    if (hit == nullptr && last_end != nullptr) last_end = FindLast(from, static_cast<std::size_t>(last_end - from), end_byte_);
+    if (last_end == nullptr) return;
+    std::size_t next = static_cast<std::size_t>(last_end - data_) + 1;
+    if (ending_ == LineEnd::kCarriageReturn) {
+        // A line feed after the carriage return belongs to its line end;
+        // one that may stand in the next block is left to ReadLine.
+        if (next == end_) return;
+        if (data_[next] == kLF) ++next;
+    }
+    begin_ = next;
+}
+
 void TextReader::SkipLineFeed() {
-    if (Fill() && buffer_[begin_] == kLF) ++begin_;
+    if (Fill() && data_[begin_] == kLF) ++begin_;
 }
 
 bool TextReader::ReadLine(std::string& line) {
@@ -155,13 +186,13 @@ bool TextReader::ReadLine(std::string& line) {
     return read;
 }
 
-bool TextReader::ReadLine(std::string_view& line) {
+bool TextReader::ReadLineSlowly(std::string_view& line) {
     if (AtEnd()) {
         last_line_ = line = {};
         return false;
     }
     // The common case: the whole line end stands in the buffer.
-    const uint8_t* from = buffer_.data() + begin_;
+    const uint8_t* from = data_ + begin_;
     const std::size_t available = end_ - begin_;
     const uint8_t end_byte = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
     if (const uint8_t* found = Find(from, available, end_byte); found != nullptr) {
@@ -170,9 +201,13 @@ bool TextReader::ReadLine(std::string_view& line) {
         begin_ += length + 1;
         if (end_byte == kCR) {
             if (begin_ < end_) {
-                if (buffer_[begin_] == kLF) ++begin_;
-            } else {
-                SkipLineFeed();  // may refill the buffer and keep the line apart
+                if (data_[begin_] == kLF) ++begin_;
+            } else if (!source_done_) {
+                // The line feed that may follow is in the next block; the
+                // line is kept apart, as its half is refilled after that.
+                kept_.assign(last_line_);
+                last_line_ = kept_;
+                SkipLineFeed();
             }
         }
         line = last_line_;
@@ -185,7 +220,7 @@ bool TextReader::ReadLine(std::string_view& line) {
 std::string_view TextReader::ReadLineAcrossBuffers(uint8_t end_byte) {
     spill_.clear();
     while (Fill()) {
-        const uint8_t* from = buffer_.data() + begin_;
+        const uint8_t* from = data_ + begin_;
         const std::size_t available = end_ - begin_;
         const uint8_t* found = Find(from, available, end_byte);
         const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);

@@ -6,17 +6,23 @@
 // like its physical end. Only the first 255 characters of a line are kept;
 // the rest of the line is skipped.
 //
-// A file is read as a stream through one fixed buffer, so the memory used
-// does not grow with the file.
+// A file is read as a stream through two fixed buffers taken in turn, so the
+// memory used does not grow with the file, and a line handed out as a view
+// is not overwritten by the refill that the next end test may make.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime_error.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ec {
 
@@ -52,17 +58,75 @@ public:
     // empty line and returns false.
     bool ReadLine(std::string& line);
     // The same without a copy: `line` shows the reader's own bytes and
-    // stays valid until the next ReadLine, AtEnd or Close.
-    bool ReadLine(std::string_view& line);
-    // The last line read, valid until the next ReadLine or Close (AtEnd
-    // keeps it): what a caller that read views shows after the last one.
+    // stays valid until the next ReadLine or Close (AtEnd keeps it).
+    bool ReadLine(std::string_view& line) {
+        // The common case, kept inline: the line and its whole line end
+        // stand in the buffer (for a carriage return, the byte after it
+        // too, which may be its line feed).
+        if (begin_ >= end_) return ReadLineSlowly(line);
+        const uint8_t* from = data_ + begin_;
+        const uint8_t* stop = data_ + end_;
+        const uint8_t* found = FindLineEnd(from, stop);
+        if (found == nullptr || (ending_ == LineEnd::kCarriageReturn && found + 1 == stop)) {
+            return ReadLineSlowly(line);
+        }
+        const auto length = static_cast<std::size_t>(found - from);
+        last_line_ = std::string_view(reinterpret_cast<const char*>(from),
+                                      length < kMaxLineLength ? length : kMaxLineLength);
+        begin_ += length + 1;
+        if (ending_ == LineEnd::kCarriageReturn && found[1] == kLineFeedByte) ++begin_;
+        line = last_line_;
+        return true;
+    }
+    // Passes over lines that do not hold `byte` without handing them out,
+    // as far as the bytes already in the buffer show them: it stops at the
+    // start of the first line that holds `byte`, and never passes over the
+    // last whole line in the buffer nor a line whose end it cannot see, so
+    // the last line of the text is always read by ReadLine. LastLine is
+    // left as it was.
+    void SkipLinesWithout(uint8_t byte);
+    // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
 private:
+    static constexpr uint8_t kLineFeedByte = 10;
+    // Bytes after the end of each half and of a text read from memory that
+    // may be read (and never used) by the search for a line end, which
+    // reads 64 bytes at a time.
+    static constexpr std::size_t kReadAhead = 64;
+
+    // The first line end byte in [from, stop), or null; reads up to 63
+    // bytes past `stop`. A whole line of a capture mostly fits one step of
+    // 64 bytes, so the loop seldom turns.
+    const uint8_t* FindLineEnd(const uint8_t* from, const uint8_t* stop) const {
+#if defined(__SSE2__)
+        const __m128i wanted = _mm_set1_epi8(static_cast<char>(end_byte_));
+        const auto hits_at = [&](const uint8_t* at) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
+        };
+        for (; from < stop; from += 64) {
+            const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 | hits_at(from + 32) << 32 |
+                                  hits_at(from + 48) << 48;
+            if (hits != 0) {
+                const uint8_t* found = from + __builtin_ctzll(hits);
+                return found < stop ? found : nullptr;
+            }
+        }
+        return nullptr;
+#else
+        return static_cast<const uint8_t*>(std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
+#endif
+    }
+    // Every other case of ReadLine: the end of the text, a line that goes
+    // on in the next block, a carriage return at the end of the block.
+    bool ReadLineSlowly(std::string_view& line);
+
     // Makes at least one unread byte available; false at the end of the
     // text (and when nothing is open).
     bool Fill() { return begin_ < end_ || Refill(); }
-    // Reads the next block of a file into the emptied buffer.
+    // Reads the next block of a file into the other half of the buffer, so
+    // the half that holds the line handed out last stays as it is.
     bool Refill();
     // A line that does not end within the buffer, gathered in spill_.
     std::string_view ReadLineAcrossBuffers(uint8_t end_byte);
@@ -74,8 +138,11 @@ private:
     bool HoldsCarriageReturn();
 
     std::size_t buffer_size_;
+    // A file's two halves of buffer_size_ bytes each, or the whole text read
+    // from memory; data_ points at the half (or text) being read.
     std::vector<uint8_t> buffer_;
-    std::size_t begin_ = 0;  // next unread byte
+    uint8_t* data_ = nullptr;
+    std::size_t begin_ = 0;  // next unread byte of data_
     std::size_t end_ = 0;    // end of the bytes read into the buffer
     long long file_offset_ = 0;  // file offset of buffer_[end_]
     int fd_ = -1;            // -1 when reading from memory
@@ -83,9 +150,12 @@ private:
     bool source_done_ = true;
     bool open_ = false;
     LineEnd ending_ = LineEnd::kCarriageReturn;
-    std::string_view last_line_;  // in buffer_, spill_ or kept_
+    uint8_t end_byte_ = 13;  // the byte of ending_
+    std::string_view last_line_;  // in data_, spill_ or kept_
     std::string spill_;           // a line read across two buffers
-    std::string kept_;            // the last line, kept when the buffer is refilled
+    // A line whose line end was completed by a refill: the half it stands
+    // in would be the next one refilled.
+    std::string kept_;
 };
 
 }  // namespace ec

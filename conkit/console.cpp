@@ -144,7 +144,27 @@ void Console::WriteChar(uint8_t ch) {
 
 void Console::WriteNum(long long n) { Output(std::to_string(n), true); }
 
+namespace {
+// Texts up to this size are joined with their line end without the heap.
+constexpr std::size_t kLineJoinSize = 256;
+}  // namespace
+
 void Console::WriteLn(std::string_view bytes) {
+    if (!screen_shown_) {
+        // The plain text stream: text and line end are handed on together,
+        // joined on the stack when the text is of a line's size.
+        char joined[kLineJoinSize + 2];
+        if (bytes.size() <= kLineJoinSize) {
+            bytes.copy(joined, bytes.size());
+            joined[bytes.size()] = '\r';
+            joined[bytes.size() + 1] = '\n';
+            backend_->Text(std::string_view(joined, bytes.size() + 2));
+        } else {
+            backend_->Text(bytes);
+            backend_->Text("\r\n");
+        }
+        return;
+    }
     std::string line(bytes);
     line += "\r\n";
     Output(line, true);

@@ -4,8 +4,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <ctime>
 #include <cerrno>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "conkit/cp437.h"
 #include "conkit/system_console.h"
@@ -13,6 +19,56 @@
 namespace conkit {
 
 namespace {
+
+// Whether a byte goes out unchanged: printable ASCII or a line feed.
+bool IsPlain(uint8_t byte) { return (byte >= 32 && byte < 127) || byte == '\n'; }
+
+// The number of bytes at the start of `bytes` that go out unchanged.
+std::size_t PlainRun(std::string_view bytes) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // 16 bytes at a time: with the top bit flipped, printable ASCII is the
+    // signed range -96 .. -2.
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i below = _mm_set1_epi8(static_cast<char>(32 - 128 - 1));
+    const __m128i above = _mm_set1_epi8(static_cast<char>(127 - 128));
+    const __m128i line_feed = _mm_set1_epi8('\n');
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        const __m128i shifted = _mm_xor_si128(block, flip);
+        const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(shifted, below), _mm_cmplt_epi8(shifted, above));
+        if (_mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(block, line_feed))) != 0xFFFF) break;
+    }
+#endif
+    while (i < bytes.size() && IsPlain(static_cast<uint8_t>(bytes[i]))) ++i;
+    return i;
+}
+
+// Output bytes gathered in a small buffer and written to standard output
+// when it is full and at the end; a text too long for it is written at once.
+class Gathered {
+public:
+    ~Gathered() { Flush(); }
+    void Append(std::string_view text) {
+        if (text.size() > sizeof bytes_ - size_) {
+            Flush();
+            if (text.size() > sizeof bytes_) {
+                std::fwrite(text.data(), 1, text.size(), stdout);
+                return;
+            }
+        }
+        text.copy(bytes_ + size_, text.size());
+        size_ += text.size();
+    }
+    void Flush() {
+        if (size_ > 0) std::fwrite(bytes_, 1, size_, stdout);
+        size_ = 0;
+    }
+
+private:
+    char bytes_[512];
+    std::size_t size_ = 0;
+};
 
 class PlainBackend : public ConsoleBackend {
 public:
@@ -25,18 +81,19 @@ public:
     void Text(std::string_view bytes) override {
         // Printable ASCII and line feeds are their own UTF-8 and go out in
         // runs as they are; carriage returns and the bell have no place in
-        // a plain line; any other byte is written as its glyph.
-        std::size_t run = 0;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            const auto byte = static_cast<uint8_t>(bytes[i]);
-            if ((byte >= 32 && byte < 127) || byte == '\n') continue;
-            std::fwrite(bytes.data() + run, 1, i - run, stdout);
-            run = i + 1;
+        // a plain line; any other byte is written as its glyph. What goes
+        // out is gathered first, so a line is one write to the stream.
+        Gathered out;
+        while (!bytes.empty()) {
+            const std::size_t run = PlainRun(bytes);
+            out.Append(bytes.substr(0, run));
+            if (run == bytes.size()) break;
+            const auto byte = static_cast<uint8_t>(bytes[run]);
+            const std::string_view special = bytes.substr(run, 1);
+            bytes.remove_prefix(run + 1);
             if (byte == '\r' || byte == '\a') continue;
-            const std::string glyph = Cp437ToUtf8(bytes.substr(i, 1));
-            std::fwrite(glyph.data(), 1, glyph.size(), stdout);
+            out.Append(Cp437ToUtf8(special));
         }
-        std::fwrite(bytes.data() + run, 1, bytes.size() - run, stdout);
     }
 
     // Nobody is asked for a key: the program goes on as if Enter was pressed.

@@ -28,7 +28,7 @@ ec::EmpireRecord EmpireFromLine(std::string_view line) {
 
 int EmpirePosition(std::string_view line, int previous) {
     int16_t id = 0;
-    if (Convert(RemoveBlanks(Slice(line, 25, 2)), id) && id >= 1 && id <= kMaxEmpireId) return id;
+    if (ConvertIgnoringBlanks(Slice(line, 25, 2), id) && id >= 1 && id <= kMaxEmpireId) return id;
     return previous + 1;
 }
 

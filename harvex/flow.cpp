@@ -137,6 +137,22 @@ void ShowSummary(RunState& state) {
 
 void WriteLine(RunState& state, std::string_view text) { state.console->WriteLn(text); }
 
+void WriteLine(RunState& state, std::initializer_list<std::string_view> parts) {
+    char joined[512];
+    std::size_t size = 0;
+    for (std::string_view part : parts) {
+        if (part.size() > sizeof joined - size) {
+            std::string text;
+            for (std::string_view p : parts) text += p;
+            state.console->WriteLn(text);
+            return;
+        }
+        part.copy(joined + size, part.size());
+        size += part.size();
+    }
+    state.console->WriteLn(std::string_view(joined, size));
+}
+
 void Write(RunState& state, std::string_view text) { state.console->Write(text); }
 
 void WaitForKey(RunState& state) { conkit::GetKey(*state.console); }

@@ -1,6 +1,7 @@
 // Harvex's main sequence and the console operations all its parts use.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@ namespace harvex {
 // Writes a line (text and line end) / text without line end to the console;
 // in a windowed run it lands in the top window.
 void WriteLine(RunState& state, std::string_view text);
+// The same for a line made of several parts, joined without a heap string
+// when they fit a line of the console's width several times over.
+void WriteLine(RunState& state, std::initializer_list<std::string_view> parts);
 void Write(RunState& state, std::string_view text);
 
 // Waits for a key (GetKey); its value is not used.

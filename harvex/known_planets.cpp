@@ -259,8 +259,8 @@ InfoScreen StartInfoScreen(std::string_view raw) {
     const std::string line = ApplyTypedCorrections(raw);
     InfoScreen screen;
     screen.planet.record = NotKnownRecord();
-    const std::string left = Slice(line, 1, kRightHalf - 1);
-    const std::string right = Slice(line, kRightHalf, 255);
+    const std::string_view left = Slice(line, 1, kRightHalf - 1);
+    const std::string_view right = Slice(line, kRightHalf, 255);
     const std::string year = PostedYear(left);
     screen.seen = !year.empty();
     screen.planet.record.info_date.Set(year);
@@ -279,8 +279,8 @@ bool TakeInfoLine(std::string_view raw, InfoScreen& screen) {
     }
     if (IsBlank(line)) return true;
     ec::PlanetRecord& r = screen.planet.record;
-    const std::string left = Slice(line, 1, kRightHalf - 1);
-    const std::string right = Slice(line, kRightHalf, 255);
+    const std::string_view left = Slice(line, 1, kRightHalf - 1);
+    const std::string_view right = Slice(line, kRightHalf, 255);
     bool known = false;
     if (StartsWith(left, "Name      :")) {
         const std::string name = ValueAfterColon(left);

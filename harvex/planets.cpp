@@ -13,7 +13,7 @@ namespace {
 
 // "number at c, n": the columns with their blanks removed, converted.
 bool NumberAt(std::string_view line, int c, int n, int16_t& value) {
-    return Convert(RemoveBlanks(Slice(line, c, n)), value);
+    return ConvertIgnoringBlanks(Slice(line, c, n), value);
 }
 
 bool ByteAt(std::string_view line, int c, int n, uint8_t& field) {
@@ -31,10 +31,11 @@ bool WordAt(std::string_view line, int c, int n, int16_t& field) {
 // six columns after it, blanks removed, split at the comma and cut at the
 // closing parenthesis.
 bool TakeLocation(std::string_view line, ec::PlanetRecord& planet) {
-    const std::string t = RemoveBlanks(Slice(line, 22, 6));
-    const std::string xs = Slice(BeforeFirst(t, ','), 1, 5);
+    const BlankFree blank_free(Slice(line, 22, 6));
+    const std::string_view t = blank_free;
+    const std::string_view xs = Slice(BeforeFirst(t, ','), 1, 5);
     const auto comma = t.find(',');
-    std::string ys = comma == std::string::npos ? std::string() : Slice(t, static_cast<int>(comma) + 2, 5);
+    std::string_view ys = comma == std::string_view::npos ? std::string_view() : Slice(t, static_cast<int>(comma) + 2, 5);
     ys = BeforeFirst(ys, ')');
     int16_t x = 0;
     int16_t y = 0;
@@ -43,6 +44,45 @@ bool TakeLocation(std::string_view line, ec::PlanetRecord& planet) {
     if (!Convert(ys, y)) return false;
     planet.y = static_cast<uint8_t>(y & 0xFF);
     return true;
+}
+
+// The labels of the line rules. Each ends with a colon, so every place a
+// label occurs in a line ends at one of the line's colons.
+struct Label {
+    std::string_view text;
+    PlanetRule rule;  // kSurfaceArmies stands for the three surface rules
+};
+
+constexpr Label kLabels[] = {
+    {"Planet Name       :", PlanetRule::kName},
+    {"Location          :", PlanetRule::kLocation},
+    {"Possible Armies   :", PlanetRule::kPossibleArmies},
+    {"Maximum Armies    :", PlanetRule::kPossibleArmies},
+    {"Possible Batteries:", PlanetRule::kPossibleBatteries},
+    {"Maximum Batteries :", PlanetRule::kPossibleBatteries},
+    {"Surface Forces:", PlanetRule::kSurfaceArmies},
+    {"Efficiency:", PlanetRule::kEfficiency},
+    {"Status:", PlanetRule::kStatus},
+};
+
+// The first rule (in rule order) whose label the line holds; kNone when it
+// holds none. One pass over the line's colons gives what a test of each
+// label in turn would.
+PlanetRule FirstLabelRule(std::string_view line) {
+    PlanetRule best = PlanetRule::kNone;
+    for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+        const std::size_t end = colon + 1;
+        for (const Label& label : kLabels) {
+            const std::size_t size = label.text.size();
+            if (end < size || (best != PlanetRule::kNone && label.rule >= best)) continue;
+            if (line[end - size] == label.text[0] && line.substr(end - size, size) == label.text) {
+                best = label.rule;
+                break;
+            }
+        }
+        if (best == PlanetRule::kName) break;
+    }
+    return best;
 }
 
 }  // namespace
@@ -56,43 +96,53 @@ ec::PlanetRecord ResetPlanet() {
 
 PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet) {
     PlanetLineResult result;
-    if (Contains(line, "Planet Name       :")) {
-        result.rule = PlanetRule::kName;
-        planet.name.Set(Slice(line, 21, 20));
-        result.ok = ByteAt(line, 64, 3, planet.present_production);
-    } else if (Contains(line, "Location          :")) {
-        result.rule = PlanetRule::kLocation;
-        result.ok = TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
-    } else if (Contains(line, "Possible Armies   :") || Contains(line, "Maximum Armies    :")) {
-        result.rule = PlanetRule::kPossibleArmies;
-        result.ok = WordAt(line, 21, 5, planet.possible_armies) &&
-                    ByteAt(line, 64, 3, planet.armies_line_value);
-    } else if (Contains(line, "Possible Batteries:") || Contains(line, "Maximum Batteries :")) {
-        result.rule = PlanetRule::kPossibleBatteries;
-        result.ok = WordAt(line, 21, 3, planet.possible_batteries) &&
-                    ByteAt(line, 64, 3, planet.available_points);
-    } else if (Contains(line, "Surface Forces:")) {
-        if (Contains(line, "arm")) {
-            result.rule = PlanetRule::kSurfaceArmies;
-            result.ok = WordAt(line, 18, 3, planet.armies);
-        } else if (Contains(line, "ground bat")) {
-            result.rule = PlanetRule::kSurfaceBatteries;
-            result.ok = WordAt(line, 18, 3, planet.ground_batteries);
-        } else {
-            result.rule = PlanetRule::kSurfaceNone;
-        }
-    } else if (Contains(line, "Efficiency:")) {
-        // The integer part: the columns 18-21 up to the decimal point. A
-        // figure without a point in those columns does not convert.
-        result.rule = PlanetRule::kEfficiency;
-        result.ok = ByteAt(BeforeFirst(Slice(line, 18, 4), '.'), 1, 255, planet.efficiency);
-    } else if (Contains(line, "Status:")) {
-        result.rule = PlanetRule::kStatus;
-        planet.status.Set(Slice(line, 9, 59));
-        planet.own_flag = 1;
-        planet.owner = ec::kOwnerPlayer;
-        planet.spare = 0;
-        planet.info_date.Set("");
+    switch (FirstLabelRule(line)) {
+        case PlanetRule::kName:
+            result.rule = PlanetRule::kName;
+            planet.name.Set(Slice(line, 21, 20));
+            result.ok = ByteAt(line, 64, 3, planet.present_production);
+            break;
+        case PlanetRule::kLocation:
+            result.rule = PlanetRule::kLocation;
+            result.ok = TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
+            break;
+        case PlanetRule::kPossibleArmies:
+            result.rule = PlanetRule::kPossibleArmies;
+            result.ok = WordAt(line, 21, 5, planet.possible_armies) &&
+                        ByteAt(line, 64, 3, planet.armies_line_value);
+            break;
+        case PlanetRule::kPossibleBatteries:
+            result.rule = PlanetRule::kPossibleBatteries;
+            result.ok = WordAt(line, 21, 3, planet.possible_batteries) &&
+                        ByteAt(line, 64, 3, planet.available_points);
+            break;
+        case PlanetRule::kSurfaceArmies:
+            if (Contains(line, "arm")) {
+                result.rule = PlanetRule::kSurfaceArmies;
+                result.ok = WordAt(line, 18, 3, planet.armies);
+            } else if (Contains(line, "ground bat")) {
+                result.rule = PlanetRule::kSurfaceBatteries;
+                result.ok = WordAt(line, 18, 3, planet.ground_batteries);
+            } else {
+                result.rule = PlanetRule::kSurfaceNone;
+            }
+            break;
+        case PlanetRule::kEfficiency:
+            // The integer part: the columns 18-21 up to the decimal point. A
+            // figure without a point in those columns does not convert.
+            result.rule = PlanetRule::kEfficiency;
+            result.ok = ByteAt(BeforeFirst(Slice(line, 18, 4), '.'), 1, 255, planet.efficiency);
+            break;
+        case PlanetRule::kStatus:
+            result.rule = PlanetRule::kStatus;
+            planet.status.Set(Slice(line, 9, 59));
+            planet.own_flag = 1;
+            planet.owner = ec::kOwnerPlayer;
+            planet.spare = 0;
+            planet.info_date.Set("");
+            break;
+        default:
+            break;
     }
     return result;
 }
@@ -119,7 +169,7 @@ enum class ReportStep { kGoOn, kComplete, kStop };
 ReportStep TakeReportLine(RunState& state) {
     const PlanetLineResult result = ApplyPlanetLine(state.line, state.planet);
     if (result.rule == PlanetRule::kName) {
-        WriteLine(state, "Working on " + state.planet.name.Str() + " .....");
+        WriteLine(state, {"Working on ", state.planet.name.View(), " ....."});
     }
     bool ok = result.ok;
     if (ok && result.rule == PlanetRule::kSurfaceArmies) {
@@ -134,7 +184,7 @@ ReportStep TakeReportLine(RunState& state) {
     }
     if (result.rule != PlanetRule::kStatus) return ReportStep::kGoOn;
     state.planets_started = true;
-    const std::string name = state.new_planets.Name();
+    const std::string& name = state.new_planets.Name();
     if (!FileOk(state, state.new_planets.Write(state.planet), "write", name)) return ReportStep::kStop;
     ++state.planets_found;
     ++state.planets_updated;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/dos_files.h"
@@ -40,7 +41,9 @@ struct RunState {
 
     std::string capture_name;
     ec::TextReader capture;
-    std::string line;  // the capture line read last
+    // The capture line read last: a view of the reader's bytes, valid until
+    // the next line is read.
+    std::string_view line;
 
     bool windowed = false;  // 80-column colour text mode at start
     int saved_mode = 0;

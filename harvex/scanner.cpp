@@ -1,5 +1,10 @@
 #include "scanner.h"
 
+#include <array>
+#include <string_view>
+
+#include "byte_pairs.h"
+
 #include "empires.h"
 #include "flow.h"
 #include "known_planets.h"
@@ -11,6 +16,22 @@
 
 namespace harvex {
 
+namespace {
+
+// Every header the scanner acts on holds one of these pairs: "Pl" (the
+// planet reports' "Planet Name", "ALL Planets"), "PL" ("PLANET INFO"), "Na"
+// (the empire list's and the profile's "Name"), "Li" ("Listing planets"),
+// "(d" ("(detailed)") and "/G" (the starbase headers' "Escort/Guard"); the
+// database list's column headers begin with "(X,Y)" or "Coord".
+constexpr std::array<BytePair, 6> kHeaderPairs = {
+    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}};
+
+}  // namespace
+
+bool MayBeHeader(std::string_view line) {
+    return HoldsAnyPair(line, kHeaderPairs) || line.starts_with("(X,Y)") || line.starts_with("Coord");
+}
+
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
     state.empires_done = false;
@@ -20,6 +41,7 @@ bool ScanCapture(RunState& state) {
     state.capture_error = false;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
+        if (!MayBeHeader(state.line)) continue;
         bool go_on = true;
         // The planet database screens first: the list's column header holds
         // "Planet Name" too. The profile's header ("Empire Name:") is never

@@ -2,6 +2,8 @@
 // report whose header line it meets.
 #pragma once
 
+#include <string_view>
+
 namespace harvex {
 
 struct RunState;
@@ -9,5 +11,10 @@ struct RunState;
 // False when a reader stopped the run (state.capture_error or
 // state.file_error tells why).
 bool ScanCapture(RunState& state);
+
+// False when `line` holds none of the header texts the scanner (or a reader
+// the scanner returns to) acts on, so the line is passed over; true for
+// every header and for some other lines.
+bool MayBeHeader(std::string_view line);
 
 }  // namespace harvex

@@ -19,7 +19,7 @@ std::size_t IndexOf(const std::string& text, char x) { return text.find(x); }
 
 // The text strictly between two 0-based indexes, with npos standing for
 // column 0 as a missing character does.
-std::string Between(const std::string& text, std::size_t from, std::size_t to) {
+std::string_view Between(const std::string& text, std::size_t from, std::size_t to) {
     const int c_from = from == std::string::npos ? 0 : static_cast<int>(from) + 1;
     const int c_to = to == std::string::npos ? 0 : static_cast<int>(to) + 1;
     return Slice(text, c_from + 1, c_to - c_from - 1);
@@ -62,15 +62,24 @@ StarbaseColumns ColumnsOf(StarbaseLayout layout) {
 }  // namespace
 
 std::optional<StarbaseLayout> StarbaseHeaderLayout(std::string_view line) {
-    if (Contains(line, "ID   Escort/Guard")) return StarbaseLayout::kEarlier;
-    if (Contains(line, "ID    Escort/Guard")) return StarbaseLayout::kLater;
-    return std::nullopt;
+    // Both headers hold "Escort/Guard", found from its rare '/'; what stands
+    // before it tells the layout, the earlier one first wherever it stands.
+    static constexpr std::string_view kColumns = "Escort/Guard";
+    static constexpr std::size_t kSlash = 6;  // the '/' in kColumns
+    std::optional<StarbaseLayout> layout;
+    for (std::size_t slash = line.find('/'); slash != std::string_view::npos; slash = line.find('/', slash + 1)) {
+        if (slash < kSlash || line.substr(slash - kSlash, kColumns.size()) != kColumns) continue;
+        const std::string_view before = line.substr(0, slash - kSlash);
+        if (before.ends_with("ID   ")) return StarbaseLayout::kEarlier;
+        if (before.ends_with("ID    ")) layout = StarbaseLayout::kLater;
+    }
+    return layout;
 }
 
 bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base, StarbaseLayout layout) {
     const StarbaseColumns columns = ColumnsOf(layout);
     base = ec::StarbaseRecord{};
-    const std::string nt = Slice(BeforeFirst(text, ' '), 1, 3);
+    const std::string_view nt = Slice(BeforeFirst(text, ' '), 1, 3);
     if (!Convert(nt, base.number)) return false;
     base.kind = 0;
     base.escort.Set(Slice(text, columns.escort, 15));

@@ -1,30 +1,63 @@
 // Text operations shared by the capture readers: column slices, blank
 // removal, the strict decimal conversion with 16-bit wrap, and the rule-line
 // test that closes the empire list and the profile. Columns count from 1.
+//
+// Slices are views of the text they cut, and the blank-free copy of a line
+// is held in place: reading a capture line allocates nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/text_reader.h"
 #include "conkit/helpers.h"
 
 namespace harvex {
 
 // The characters of `line` from column `c`, at most `n` of them; empty when
 // c lies past the end or n <= 0; a c of 0 or less counts as 1.
-std::string Slice(std::string_view line, int c, int n);
+inline std::string_view Slice(std::string_view line, int c, int n) {
+    if (c < 1) c = 1;
+    if (n <= 0) return {};
+    const auto start = static_cast<std::size_t>(c - 1);
+    if (start >= line.size()) return {};
+    return line.substr(start, static_cast<std::size_t>(n));
+}
 
 // The part of `text` before the first `x`; empty when `text` holds no `x`.
-std::string BeforeFirst(std::string_view text, char x);
+inline std::string_view BeforeFirst(std::string_view text, char x) {
+    const auto p = text.find(x);
+    if (p == std::string_view::npos) return {};
+    return text.substr(0, p);
+}
 
 // The text with every blank (32) deleted: the console kit's operation.
 using conkit::RemoveBlanks;
+
+// The same for a capture line (at most ec::kMaxLineLength characters; a
+// longer text is cut to that length first), kept in the object instead of a
+// heap string.
+class BlankFree {
+public:
+    explicit BlankFree(std::string_view text);
+    std::string_view View() const { return {text_, size_}; }
+    operator std::string_view() const { return View(); }
+
+private:
+    char text_[ec::kMaxLineLength];
+    std::size_t size_ = 0;
+};
 
 // Optional leading blanks, an optional sign, then one or more decimal digits
 // and nothing else. A value beyond the 16-bit range keeps its low 16 bits.
 // False (and `value` 0) when the text does not have that form.
 bool Convert(std::string_view text, int16_t& value);
+
+// Convert(RemoveBlanks(text), value) without the copy: blanks anywhere in
+// the text are passed over.
+bool ConvertIgnoringBlanks(std::string_view text, int16_t& value);
 
 // True when `text` occurs anywhere in `line` (exact, case-sensitive).
 inline bool Contains(std::string_view line, std::string_view text) {

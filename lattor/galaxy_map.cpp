@@ -59,7 +59,9 @@ void ResetScan(MapScanState& state) {
 }
 
 ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events) {
-    events = LineEvents{};
+    // Emptied in place: the planet list keeps its storage from line to line.
+    events.size_detected = false;
+    events.planets.clear();
     line = line.substr(0, std::min<std::size_t>(line.size(), 255));
     const bool is_header = IsMapHeaderLine(line);
     if (!state.header_found && is_header) {

@@ -84,6 +84,9 @@ RunEnd ScanGalaxyMap(Lattor& app) {
     // end shows is copied.
     std::string_view line;
     while (!app.capture.AtEnd()) {
+        // Until the map's header line is found only a line that can be it
+        // matters: the lines without its '|' are passed over unread.
+        if (!app.scan.header_found) app.capture.SkipLinesWithout('|');
         app.capture.ReadLine(line);
         const ScanStep step = ScanLine(app.scan, line, events);
         ReportLine(app, events);

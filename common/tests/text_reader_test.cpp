@@ -11,6 +11,8 @@ namespace {
 
 // Reads every line, as copies or as views of the reader's bytes (each view
 // copied before the next read); after the last line, LastLine still shows it.
+// A view still shows its line after the end test that follows it, which may
+// refill the buffer.
 std::vector<std::string> ReadAll(TextReader& r, bool views = false) {
     std::vector<std::string> lines;
     std::string line;
@@ -18,6 +20,11 @@ std::vector<std::string> ReadAll(TextReader& r, bool views = false) {
     while (!r.AtEnd()) {
         EXPECT_TRUE(views ? r.ReadLine(view) : r.ReadLine(line));
         lines.push_back(views ? std::string(view) : line);
+        if (views) {
+            r.AtEnd();
+            EXPECT_EQ(view, lines.back()) << "view overwritten by a refill";
+            EXPECT_EQ(r.LastLine(), lines.back());
+        }
     }
     EXPECT_EQ(r.LastLine(), lines.empty() ? "" : lines.back());
     EXPECT_FALSE(r.ReadLine(line));
@@ -80,6 +87,50 @@ TEST(TextReader, LineEndsAndEndOfFile) {
                              (views ? " as views" : " as copies"));
                 EXPECT_EQ(FileLines(c.bytes, buffer_size, views), c.lines);
             }
+        }
+    }
+}
+
+// Reading with SkipLinesWithout before each line gives the lines that hold
+// the byte, in order, among others of the whole text, and ends on the same
+// last line.
+TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
+    const std::vector<std::string> texts = {
+        "", "|", "a\r\nb|\r\nc\r\n", "x\r\n\r\n|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
+        "a\nb|\nc\nd\n", "a\nb\nc", "|\r\n|\r\n|\r\n", std::string(300, 'x') + "\r\n|" + std::string(300, 'y') + "\r\nz",
+        "l1\r\nl2\r\nl3|\r\nl4\r\n\x1Al5|\r\n",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TextReader plain;
+        plain.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
+        const std::vector<std::string> all = ReadAll(plain);
+        for (std::size_t buffer_size : {1, 2, 3, 5, 7, 4096}) {
+            SCOPED_TRACE(buffer_size);
+            testing::TempDir dir;
+            testing::WriteBytes("text.cap", std::vector<uint8_t>(text.begin(), text.end()));
+            TextReader r(buffer_size);
+            ASSERT_TRUE(r.Open("text.cap"));
+            std::vector<std::string> read;
+            std::string_view line;
+            while (!r.AtEnd()) {
+                r.SkipLinesWithout('|');
+                ASSERT_TRUE(r.ReadLine(line));
+                read.push_back(std::string(line));
+            }
+            // A subsequence of all lines that keeps every line with the byte
+            // and the last one.
+            std::size_t at = 0;
+            for (const std::string& l : read) {
+                while (at < all.size() && all[at] != l) {
+                    EXPECT_EQ(all[at].find('|'), std::string::npos) << "skipped: " << all[at];
+                    ++at;
+                }
+                ASSERT_LT(at, all.size()) << "not a line of the text: " << l;
+                ++at;
+            }
+            EXPECT_EQ(at, all.size());
+            EXPECT_EQ(r.LastLine(), all.empty() ? "" : all.back());
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace harvex {
 namespace {
@@ -80,6 +81,61 @@ TEST(TextOps, ConvertAcceptsOnlyBlanksSignAndDigits) {
         int16_t value = 99;
         EXPECT_EQ(Convert(tc.text, value), tc.ok) << tc.name;
         EXPECT_EQ(value, tc.value) << tc.name;
+    }
+}
+
+// The conversion that passes over blanks gives what the conversion of the
+// blank-free copy gives, on every text of the conversion table and on texts
+// with blanks between sign and digits.
+TEST(TextOps, ConvertIgnoringBlanksMatchesConvertOfTheBlankFreeText) {
+    const std::vector<std::string> texts = {
+        "123", "   42", "+7", "-7", "  -300", "007", "32767", "32768", "65536", "70000", "-32769", "", "   ",
+        "-", "12 ", "1 2", "12a", "100.", "- 5", "+-5", " 1 9 8 ", "2 0 9 7 1", "+ ", " - 3 2 7 6 9",
+        "a1", "1-", "--1", "  +  0  ", "\t1", std::string("1\0", 2),
+    };
+    for (const std::string& text : texts) {
+        int16_t expected = 99;
+        const bool expected_ok = Convert(RemoveBlanks(text), expected);
+        int16_t value = 99;
+        EXPECT_EQ(ConvertIgnoringBlanks(text, value), expected_ok) << '"' << text << '"';
+        EXPECT_EQ(value, expected) << '"' << text << '"';
+    }
+}
+
+TEST(TextOps, BlankFreeHoldsTheLineWithoutBlanks) {
+    const std::string full(300, 'x');
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {" (12, 3) x ", "(12,3)x"},
+        {"a\tb", "a\tb"},
+        {std::string(255, 'y'), std::string(255, 'y')},
+        {" " + std::string(253, 'y') + " ", std::string(253, 'y')},
+        {" " + std::string(255, 'y'), std::string(254, 'y')},  // cut to 255 characters first
+        {full, full.substr(0, 255)},
+    };
+    for (const auto& c : cases) {
+        const BlankFree text(c.text);
+        EXPECT_EQ(text.View(), c.expected) << '"' << c.text << '"';
+        if (c.text.size() <= 255) {
+            EXPECT_EQ(text.View(), RemoveBlanks(c.text));
+        }
+    }
+}
+
+TEST(TextOps, RuleLineFoundWhereverTheRunStands) {
+    for (char c : {'-', static_cast<char>(196)}) {
+        for (std::size_t length : {24u, 25u, 26u, 49u, 50u}) {
+            for (std::size_t at = 0; at + length <= 120; ++at) {
+                std::string line(120, 'x');
+                line.replace(at, length, length, c);
+                EXPECT_EQ(IsRuleLine(line), length >= 25) << "run of " << length << " at " << at;
+                EXPECT_EQ(IsRuleLine(line.substr(0, at + length)), length >= 25) << "ending the line";
+            }
+        }
     }
 }
 

@@ -1,0 +1,83 @@
+// The plain backend's text stream, read back from standard output: every
+// byte value in runs of every length, against the byte-by-byte rule
+// (printable ASCII and line feeds as they are, carriage returns and bells
+// dropped, every other byte as its code page 437 glyph in UTF-8).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "conkit/console.h"
+#include "conkit/cp437.h"
+#include "conkit/system_console.h"
+
+namespace conkit {
+namespace {
+
+std::string ByTheRule(std::string_view bytes) {
+    std::string out;
+    for (char c : bytes) {
+        const auto byte = static_cast<uint8_t>(c);
+        if ((byte >= 32 && byte < 127) || byte == '\n') {
+            out += c;
+        } else if (byte != '\r' && byte != '\a') {
+            out += Cp437ToUtf8(std::string_view(&c, 1));
+        }
+    }
+    return out;
+}
+
+// What the plain backend writes to standard output for each text.
+std::string PlainOutput(const std::vector<std::string>& texts, bool as_lines) {
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    std::FILE* sink = std::tmpfile();
+    ::dup2(::fileno(sink), STDOUT_FILENO);
+    {
+        Console con(MakePlainBackend());
+        for (const std::string& text : texts) {
+            if (as_lines) {
+                con.WriteLn(text);
+            } else {
+                con.Write(text);
+            }
+        }
+    }
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    std::string out;
+    std::rewind(sink);
+    for (int c; (c = std::fgetc(sink)) != EOF;) out += static_cast<char>(c);
+    std::fclose(sink);
+    return out;
+}
+
+TEST(PlainBackend, EveryByteInRunsOfEveryLength) {
+    std::vector<std::string> texts;
+    std::string expected_writes;
+    std::string expected_lines;
+    for (int special = 0; special < 256; ++special) {
+        for (std::size_t at : {0u, 1u, 15u, 16u, 17u, 40u}) {
+            std::string text(at + 3, 'a' + static_cast<char>(at % 26));
+            text[at] = static_cast<char>(special);
+            texts.push_back(text);
+            expected_writes += ByTheRule(text);
+            expected_lines += ByTheRule(text) + "\n";
+        }
+    }
+    // Texts longer than any buffer on the way, with and without glyphs.
+    texts.push_back(std::string(700, 'x'));
+    texts.push_back(std::string(300, static_cast<char>(196)) + std::string(300, '-'));
+    for (std::size_t i = texts.size() - 2; i < texts.size(); ++i) {
+        expected_writes += ByTheRule(texts[i]);
+        expected_lines += ByTheRule(texts[i]) + "\n";
+    }
+    EXPECT_EQ(PlainOutput(texts, false), expected_writes);
+    EXPECT_EQ(PlainOutput(texts, true), expected_lines);
+}
+
+}  // namespace
+}  // namespace conkit

@@ -1,0 +1,194 @@
+// The quick tests that pass over capture lines: the pair look-up, the
+// scanner's header filter and the one-pass match of the planet report
+// labels, each checked against the plain substring tests they stand for.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "harvex/byte_pairs.h"
+#include "harvex/fleets.h"
+#include "harvex/text_ops.h"
+#include "harvex/planets.h"
+#include "harvex/scanner.h"
+#include "harvex/starbases.h"
+
+namespace harvex {
+namespace {
+
+// Filler without the characters of the pairs below, with a NUL and bytes
+// above 127.
+std::string Filler(std::size_t size) {
+    static const std::string kChars = std::string("xyz .-:;1\xC4\xFF", 12) + std::string(1, '\0');
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i) text += kChars[(i * 7) % kChars.size()];
+    return text;
+}
+
+bool PlainHoldsAnyPair(std::string_view text, const std::array<BytePair, 3>& pairs) {
+    for (const BytePair& pair : pairs) {
+        if (text.find(std::string{pair.first, pair.second}) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+TEST(BytePairs, FoundAtEveryPlaceOfTextsOfEveryLength) {
+    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+    for (std::size_t size = 0; size <= 70; ++size) {
+        const std::string filler = Filler(size);
+        ASSERT_FALSE(HoldsAnyPair(filler, kPairs)) << size;
+        for (std::size_t at = 0; at + 1 < size; ++at) {
+            for (const BytePair& pair : kPairs) {
+                std::string text = filler;
+                text[at] = pair.first;
+                text[at + 1] = pair.second;
+                EXPECT_TRUE(HoldsAnyPair(text, kPairs)) << "size " << size << " at " << at;
+            }
+            // The two characters apart, or in the wrong order, are no pair.
+            std::string apart = filler;
+            apart[at] = 'b';
+            apart[at + 1] = 'A';
+            if (at + 2 < size) apart[at + 2] = 'd';
+            EXPECT_EQ(HoldsAnyPair(apart, kPairs), PlainHoldsAnyPair(apart, kPairs)) << size << " " << at;
+        }
+        if (size > 0) {
+            // A first character at the very end has no second one.
+            std::string last = filler;
+            last.back() = 'A';
+            EXPECT_FALSE(HoldsAnyPair(last, kPairs)) << size;
+        }
+    }
+}
+
+TEST(ScannerFilter, EveryHeaderPassesWhereverItStands) {
+    const std::vector<std::string> headers = {
+        "Database List of ALL Planets", "PLANET INFO", "Empire Name", "      Empire Name:",
+        "Listing planets by current production:", "Planet Name       :", "Planet Name", "(detailed)",
+        "ID   Escort/Guard", "ID    Escort/Guard",
+    };
+    for (const std::string& header : headers) {
+        for (std::size_t before : {0u, 1u, 5u, 15u, 16u, 17u, 40u}) {
+            for (std::size_t after : {0u, 1u, 9u, 30u}) {
+                const std::string line = Filler(before) + header + Filler(after);
+                EXPECT_TRUE(MayBeHeader(line)) << '"' << line << '"';
+            }
+        }
+    }
+    // The database list's column headers are known by their start.
+    EXPECT_TRUE(MayBeHeader("(X,Y)  Name   Owner"));
+    EXPECT_TRUE(MayBeHeader("Coord  Max  Year"));
+    // Common lines of a session are passed over.
+    for (const char* line : {"", "General Command (?=help): F", "NO CARRIER", "More? (Y/n) Y",
+                             "-------------------------------------------------------------------------------",
+                             "Cindon Union             1           33                 491             Neutral",
+                             " x (X,Y)", " Coord", "P lanet", "planet name"}) {
+        EXPECT_FALSE(MayBeHeader(line)) << '"' << line << '"';
+    }
+}
+
+// The starbase header test, against the two texts it looks for in turn.
+TEST(StarbaseHeaders, LayoutAsTheTwoTextsTestedInTurnGiveIt) {
+    const auto plain = [](const std::string& line) -> std::optional<StarbaseLayout> {
+        if (line.find("ID   Escort/Guard") != std::string::npos) return StarbaseLayout::kEarlier;
+        if (line.find("ID    Escort/Guard") != std::string::npos) return StarbaseLayout::kLater;
+        return std::nullopt;
+    };
+    const std::vector<std::string> parts = {"ID   Escort/Guard", "ID    Escort/Guard", "ID  Escort/Guard",
+                                            "Escort/Guard",      "xID   Escort/Guard", "/", "ID   Escort/Guar",
+                                            "D   Escort/Guard",  " ",                  "a/b"};
+    for (const std::string& a : parts) {
+        EXPECT_EQ(StarbaseHeaderLayout(a), plain(a)) << a;
+        for (const std::string& b : parts) {
+            for (const std::string& line : {a + b, a + " " + b, "/" + a + "/" + b + "/"}) {
+                EXPECT_EQ(StarbaseHeaderLayout(line), plain(line)) << line;
+            }
+        }
+    }
+}
+
+// The contents line, against a search for each ship code in turn: the
+// count after the first place of each code, in the codes' order.
+TEST(FleetContents, CodesFoundAsASearchPerCodeFindsThem) {
+    struct Code {
+        const char* code;
+        int16_t ec::FleetRecord::*count;
+    };
+    const Code codes[] = {{"BB", &ec::FleetRecord::battleships}, {"CA", &ec::FleetRecord::cruisers},
+                          {"DD", &ec::FleetRecord::destroyers},  {"SC", &ec::FleetRecord::scouts},
+                          {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
+                          {"ET", &ec::FleetRecord::etacs}};
+    const auto by_search = [&](const std::string& line, ec::FleetRecord& fleet) {
+        if (line.find("Contents") == std::string::npos) return false;
+        for (const Code& c : codes) {
+            const auto p = line.find(c.code);
+            if (p == std::string::npos) continue;
+            std::string count = p + 3 < line.size() ? line.substr(p + 3) : std::string();
+            if (const auto blank = count.find(' '); blank != std::string::npos) count.resize(blank);
+            if (!Convert(count, fleet.*c.count)) return false;
+        }
+        return true;
+    };
+    const std::vector<std::string> lines = {
+        "    Contents: BB=1 CA=2 DD=3 SC=4 TT=5 AR=60 ET=7", "    Contents: ET=7 AR=6 TT=5 SC=4 DD=3 CA=2 BB=1",
+        "Contents: BBB=4", "Contents: BB=1 BB=2", "Contents: DDD", "Contents: ET", "Contents: ETT=3 TT=4",
+        "Contents:CA=1", "Contents: SCA=2 CA=3", "Contents: AR=70000", "Contents: TT=x", "Contents: EB=1 BE=2",
+        "Contents:", "Content: BB=1", "BB=1 Contents: CA=2", "Contents: B", "Contents: BB=1 CA=2, DD=3",
+    };
+    for (const std::string& line : lines) {
+        ec::FleetRecord expected;
+        ec::FleetRecord fleet;
+        EXPECT_EQ(TakeFleetContents(line, fleet), by_search(line, expected)) << line;
+        for (const Code& c : codes) EXPECT_EQ(fleet.*c.count, expected.*c.count) << line << " " << c.code;
+    }
+}
+
+// The labels in rule order, as the report reader tests them one after the
+// other.
+struct RuleLabel {
+    std::string text;
+    PlanetRule rule;
+};
+
+const std::vector<RuleLabel> kRuleLabels = {
+    {"Planet Name       :", PlanetRule::kName},
+    {"Location          :", PlanetRule::kLocation},
+    {"Possible Armies   :", PlanetRule::kPossibleArmies},
+    {"Maximum Armies    :", PlanetRule::kPossibleArmies},
+    {"Possible Batteries:", PlanetRule::kPossibleBatteries},
+    {"Maximum Batteries :", PlanetRule::kPossibleBatteries},
+    {"Surface Forces:", PlanetRule::kSurfaceNone},
+    {"Efficiency:", PlanetRule::kEfficiency},
+    {"Status:", PlanetRule::kStatus},
+};
+
+PlanetRule FirstHeldLabel(const std::string& line) {
+    for (const RuleLabel& label : kRuleLabels) {
+        if (line.find(label.text) != std::string::npos) return label.rule;
+    }
+    return PlanetRule::kNone;
+}
+
+TEST(PlanetLineRules, TheFirstLabelInRuleOrderWinsWhereverTheLabelsStand) {
+    const std::vector<std::string> fillers = {"", " ", "x: ", " : :", "Name :"};
+    for (const RuleLabel& a : kRuleLabels) {
+        for (const RuleLabel& b : kRuleLabels) {
+            for (const std::string& f : fillers) {
+                for (const std::string& line : {f + a.text + f + b.text, a.text + " 12:" + b.text + f}) {
+                    ec::PlanetRecord planet = ResetPlanet();
+                    EXPECT_EQ(ApplyPlanetLine(line, planet).rule, FirstHeldLabel(line)) << '"' << line << '"';
+                }
+            }
+        }
+    }
+    // A label without its colon, or cut short, is no label.
+    for (const char* line : {"Planet Name", "Status", "Efficiency :", "ocation          :", ":::"}) {
+        ec::PlanetRecord planet = ResetPlanet();
+        EXPECT_EQ(ApplyPlanetLine(line, planet).rule, PlanetRule::kNone) << line;
+    }
+}
+
+}  // namespace
+}  // namespace harvex
