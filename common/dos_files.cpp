@@ -227,6 +227,25 @@ IoError RecordFile::ReadRaw(std::span<uint8_t> record) {
     return IoError::kNone;
 }
 
+IoError RecordFile::ReadBytesAt(std::size_t offset, std::span<uint8_t> out, std::size_t& got) {
+    got = 0;
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+        unflushed_ = false;
+    }
+    const int fd = ::fileno(file_);
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
+                                  static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return IoError::kDiskRead;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return IoError::kNone;
+}
+
 IoError RecordFile::WriteRaw(std::span<const uint8_t> record) {
     if (file_ == nullptr) return IoError::kFileNotOpen;
     if (record.size() != record_size_) return IoError::kDiskWrite;
