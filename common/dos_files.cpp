@@ -140,7 +140,8 @@ RecordFile::~RecordFile() {
 bool RecordFile::OpenStream(const char* mode) {
     file_ = std::fopen(name_.c_str(), mode);
     if (file_ == nullptr) return false;
-    std::setvbuf(file_, nullptr, _IOFBF, kRecordBufferSize);
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kRecordBufferSize);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kRecordBufferSize);
     position_ = 0;
     stream_record_ = 0;
     last_op_ = LastOp::kNone;

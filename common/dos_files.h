@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -134,6 +135,9 @@ private:
 
     std::size_t record_size_;
     std::FILE* file_ = nullptr;
+    // The stream's buffer: the C library would otherwise pick one of its
+    // own size (a disk block) whatever size it is asked for.
+    std::unique_ptr<char[]> buffer_;
     std::string name_;
     long position_ = 0;
     long stream_record_ = -1;  // where the stream stands; -1 unknown
