@@ -53,7 +53,7 @@ void CoordinateMerge::ApplyKnown(uint16_t place, Record record) const {
     if (KnownPlanetReplaces(known_[k], current)) ec::Encode(known_[k], record);
 }
 
-bool CoordinateMerge::ApplyToDatabaseRecord(Record record) {
+bool CoordinateMerge::ApplyToDatabaseRecord(Record record, std::string& lost_name) {
     const uint16_t place = PlaceOf(record.data());
     const bool first = !in_database_[place];
     const int32_t slot = captured_at_[place];
@@ -68,6 +68,7 @@ bool CoordinateMerge::ApplyToDatabaseRecord(Record record) {
         record[kOwnFlagAt] = 0;
         record[kOwnerAt] = ec::kOwnerLost;
         record[kStatusAt] = 0;  // emptied; the rest of the slot stays as it was
+        lost_name = RecordName(record);
         lost = true;
     }
     if (first) ApplyKnown(place, record);

@@ -47,8 +47,9 @@ public:
     void TakeKnown(const std::vector<ec::PlanetRecord>& latest);
 
     // One database record, in file order, changed in place. True when it
-    // was marked lost.
-    bool ApplyToDatabaseRecord(Record record);
+    // was marked lost; `lost_name` is then its name as it was marked (a
+    // planet learnt from the screens may take the record's place after).
+    bool ApplyToDatabaseRecord(Record record, std::string& lost_name);
 
     // After the last database record: how many records follow it, and each
     // of them in order.

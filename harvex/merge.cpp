@@ -28,9 +28,10 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
         merge.TakeCaptured(bytes);
     }
     std::vector<std::size_t> lost;
+    std::string lost_name;
     for (std::size_t i = 0; i < database.size(); ++i) {
         ec::Encode(database[i], bytes);
-        if (merge.ApplyToDatabaseRecord(bytes)) lost.push_back(i);
+        if (merge.ApplyToDatabaseRecord(bytes, lost_name)) lost.push_back(i);
         ec::Decode(bytes, database[i]);
     }
     merge.ForEachAppended([&](CoordinateMerge::ConstRecord record) {
@@ -136,9 +137,10 @@ bool UpdatePlanetDatabase(RunState& state) {
     // complete and on the disk.
     WriteLine(state, "Serching Captured Planets...");
     MergedOutput out(tmp_name);
+    std::string lost_name;
     const bool database_read = ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
         ForEachRecord(records, [&](CoordinateMerge::Record record) {
-            if (merge.ApplyToDatabaseRecord(record)) WriteLine(state, "Lost " + RecordName(record));
+            if (merge.ApplyToDatabaseRecord(record, lost_name)) WriteLine(state, "Lost " + lost_name);
         });
         out.Put(records);
     });
