@@ -76,19 +76,33 @@ FileResult DurableWriter::Write(std::span<const uint8_t> bytes) {
         if (n == 0) return Failed(IoError::kDiskWrite, "write", shown_);
         done += static_cast<std::size_t>(n);
     }
+    Written(done);
     return {};
+}
+
+void DurableWriter::Written(std::size_t bytes) {
+    // The disk starts on what has been written while more is produced, so
+    // that little is left for the push of Commit. Only a hint: Commit's
+    // fsync is what makes the content safe and reports a failure.
+    constexpr std::size_t kWritebackStep = 1 << 20;
+    written_ += bytes;
+    if (written_ - writeback_from_ < kWritebackStep) return;
+    ::sync_file_range(fd_, static_cast<off_t>(writeback_from_), static_cast<off_t>(written_ - writeback_from_),
+                      SYNC_FILE_RANGE_WRITE);
+    writeback_from_ = written_;
 }
 
 FileResult DurableWriter::CopyRest(int fd, std::string_view source) {
     // Inside the system while it copies; a copy it cannot make (another
     // file system, no support, a full disk) goes on through read and
     // write, which name the failure as the file it belongs to.
-    constexpr std::size_t kChunk = std::size_t{1} << 30;
+    constexpr std::size_t kChunk = 2 << 20;
     for (;;) {
         const ssize_t n = ::copy_file_range(fd, nullptr, fd_, nullptr, kChunk, 0);
         if (n == 0) return {};
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) break;
+        Written(static_cast<std::size_t>(n));
     }
     std::vector<uint8_t> block(256 * 1024);
     for (;;) {

@@ -6,6 +6,7 @@
 // that is replaced keeps its permission bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -65,12 +66,16 @@ public:
 
 private:
     void Abandon();
+    // Counts bytes written and has the disk start on them.
+    void Written(std::size_t bytes);
 
     std::string shown_;   // the name the user knows
     std::string target_;  // that name as it exists on disk
     std::string temp_;
     int fd_ = -1;
     bool committed_ = false;
+    std::size_t written_ = 0;
+    std::size_t writeback_from_ = 0;  // the start of what the disk was not asked to take
 };
 
 // Removes the temporary file a stopped write of `name` may have left.
