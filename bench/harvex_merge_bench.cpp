@@ -1,5 +1,6 @@
-// The planet merge: 2,000 captured planets into a database of 10,000, in
-// memory (coordinates index) and over the files as a run does it.
+// The planet merge: captured planets into a database, in memory and over
+// the files as a run does it (up to the sizes of bench/converters.sh), and
+// the durable copy a run makes of the database as its backup.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "conkit/headless.h"
 #include "harvex/merge.h"
 #include "harvex/run_state.h"
@@ -86,6 +88,32 @@ void BM_UpdatePlanetDatabase(benchmark::State& state) {
     std::filesystem::current_path(old_dir);
     std::filesystem::remove_all(tmpl);
 }
-BENCHMARK(BM_UpdatePlanetDatabase)->Args({10000, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdatePlanetDatabase)
+    ->Args({10000, 2000})
+    ->Args({100000, 20000})
+    ->Args({200000, 40000})
+    ->Unit(benchmark::kMillisecond);
+
+// The backup of a database of range(0) records: copied, pushed to the disk
+// and renamed into place.
+void BM_CopyFileDurably(benchmark::State& state) {
+    const auto old_dir = std::filesystem::current_path();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
+    if (mkdtemp(tmpl.data()) == nullptr) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    std::filesystem::current_path(tmpl);
+    WriteRecords("Planets.dat", Database(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        const ec::FileResult r = ec::CopyFileDurably("Planets.dat", "Planets.bak");
+        if (!r.Ok()) state.SkipWithError(r.Place().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) *
+                            static_cast<int64_t>(ec::PlanetRecord::kSize));
+    std::filesystem::current_path(old_dir);
+    std::filesystem::remove_all(tmpl);
+}
+BENCHMARK(BM_CopyFileDurably)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -140,7 +140,8 @@ RecordFile::~RecordFile() {
 bool RecordFile::OpenStream(const char* mode) {
     file_ = std::fopen(name_.c_str(), mode);
     if (file_ == nullptr) return false;
-    std::setvbuf(file_, nullptr, _IOFBF, kRecordBufferSize);
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kRecordBufferSize);
+    std::setvbuf(file_, buffer_.get(), _IOFBF, kRecordBufferSize);
     position_ = 0;
     stream_record_ = 0;
     last_op_ = LastOp::kNone;
@@ -224,6 +225,25 @@ IoError RecordFile::ReadRaw(std::span<uint8_t> record) {
     }
     ++position_;
     stream_record_ = position_;
+    return IoError::kNone;
+}
+
+IoError RecordFile::ReadBytesAt(std::size_t offset, std::span<uint8_t> out, std::size_t& got) {
+    got = 0;
+    if (file_ == nullptr) return IoError::kFileNotOpen;
+    if (unflushed_) {
+        if (std::fflush(file_) != 0) return IoError::kDiskWrite;
+        unflushed_ = false;
+    }
+    const int fd = ::fileno(file_);
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
+                                  static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return IoError::kDiskRead;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
     return IoError::kNone;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ public:
     // Reads the record at the position and advances. Reading past the last
     // whole record fails with kDiskRead.
     IoError ReadRaw(std::span<uint8_t> record);
+    // Reads bytes from byte `offset` on into `out`, straight from the file
+    // (written records are handed to the system first), and sets `got` to
+    // the count read: all of `out` but at the end of the file. The record
+    // position does not move. For reading a whole file in large blocks.
+    IoError ReadBytesAt(std::size_t offset, std::span<uint8_t> out, std::size_t& got);
     // Writes the record at the position and advances. Records are written
     // through a buffer: a write that fails at the disk is reported by the
     // next Size, Seek, AtEnd, Sync or Close, whichever comes first.
@@ -129,6 +135,9 @@ private:
 
     std::size_t record_size_;
     std::FILE* file_ = nullptr;
+    // The stream's buffer: the C library would otherwise pick one of its
+    // own size (a disk block) whatever size it is asked for.
+    std::unique_ptr<char[]> buffer_;
     std::string name_;
     long position_ = 0;
     long stream_record_ = -1;  // where the stream stands; -1 unknown

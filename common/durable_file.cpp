@@ -1,12 +1,15 @@
 #include "durable_file.h"
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dos_files.h"
 
@@ -38,70 +41,6 @@ bool SyncFolder(const std::string& path) {
     return ok;
 }
 
-// The temporary file a new content is written to, removed again unless it
-// was renamed into place.
-class TempOutput {
-public:
-    explicit TempOutput(std::string_view name)
-        : shown_(name), target_(ResolveName(name)), temp_(TempNameFor(target_)) {}
-    ~TempOutput() { Abandon(); }
-    TempOutput(const TempOutput&) = delete;
-    TempOutput& operator=(const TempOutput&) = delete;
-
-    FileResult Create() {
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) return Failed(CreateErrorFromErrno(errno), "create", shown_);
-        return {};
-    }
-
-    FileResult Write(std::span<const uint8_t> bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return FailedErrno("write", shown_, IoError::kDiskWrite);
-            // A write that takes nothing is a full disk.
-            if (n == 0) return Failed(IoError::kDiskWrite, "write", shown_);
-            done += static_cast<std::size_t>(n);
-        }
-        return {};
-    }
-
-    // Gives the file the permission bits of the file it replaces, pushes it
-    // to the disk and renames it into place.
-    FileResult Commit() {
-        struct stat old;
-        if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-            if (::fchmod(fd_, old.st_mode & 07777) != 0) {
-                return FailedErrno("write", shown_, IoError::kAccessDenied);
-            }
-        }
-        if (::fsync(fd_) != 0) return FailedErrno("flush", shown_, IoError::kDiskWrite);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) return FailedErrno("close", shown_, IoError::kDiskWrite);
-        if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-            return FailedErrno("rename", shown_, IoError::kAccessDenied);
-        }
-        committed_ = true;
-        if (!SyncFolder(target_)) return FailedErrno("flush", shown_, IoError::kDiskWrite);
-        return {};
-    }
-
-private:
-    void Abandon() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-        if (!committed_) ::unlink(temp_.c_str());
-    }
-
-    std::string shown_;
-    std::string target_;
-    std::string temp_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
-
 }  // namespace
 
 void Check(const FileResult& result) {
@@ -110,8 +49,92 @@ void Check(const FileResult& result) {
 
 std::string TempNameFor(std::string_view name) { return std::string(name) + ".new"; }
 
+DurableWriter::DurableWriter(std::string_view name)
+    : shown_(name), target_(ResolveName(name)), temp_(TempNameFor(target_)) {}
+
+DurableWriter::~DurableWriter() { Abandon(); }
+
+void DurableWriter::Abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!committed_) ::unlink(temp_.c_str());
+}
+
+FileResult DurableWriter::Create() {
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) return Failed(CreateErrorFromErrno(errno), "create", shown_);
+    return {};
+}
+
+FileResult DurableWriter::Write(std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FailedErrno("write", shown_, IoError::kDiskWrite);
+        // A write that takes nothing is a full disk.
+        if (n == 0) return Failed(IoError::kDiskWrite, "write", shown_);
+        done += static_cast<std::size_t>(n);
+    }
+    Written(done);
+    return {};
+}
+
+void DurableWriter::Written(std::size_t bytes) {
+    // The disk starts on what has been written while more is produced, so
+    // that little is left for the push of Commit. Only a hint: Commit's
+    // fsync is what makes the content safe and reports a failure.
+    constexpr std::size_t kWritebackStep = 1 << 20;
+    written_ += bytes;
+    if (written_ - writeback_from_ < kWritebackStep) return;
+    ::sync_file_range(fd_, static_cast<off_t>(writeback_from_), static_cast<off_t>(written_ - writeback_from_),
+                      SYNC_FILE_RANGE_WRITE);
+    writeback_from_ = written_;
+}
+
+FileResult DurableWriter::CopyRest(int fd, std::string_view source) {
+    // Inside the system while it copies; a copy it cannot make (another
+    // file system, no support, a full disk) goes on through read and
+    // write, which name the failure as the file it belongs to.
+    constexpr std::size_t kChunk = 2 << 20;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(fd, nullptr, fd_, nullptr, kChunk, 0);
+        if (n == 0) return {};
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        Written(static_cast<std::size_t>(n));
+    }
+    std::vector<uint8_t> block(256 * 1024);
+    for (;;) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return FailedErrno("read", source, IoError::kDiskRead);
+        if (got == 0) return {};
+        if (FileResult r = Write({block.data(), static_cast<std::size_t>(got)}); !r.Ok()) return r;
+    }
+}
+
+FileResult DurableWriter::Commit() {
+    struct stat old;
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+            return FailedErrno("write", shown_, IoError::kAccessDenied);
+        }
+    }
+    if (::fsync(fd_) != 0) return FailedErrno("flush", shown_, IoError::kDiskWrite);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return FailedErrno("close", shown_, IoError::kDiskWrite);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        return FailedErrno("rename", shown_, IoError::kAccessDenied);
+    }
+    committed_ = true;
+    if (!SyncFolder(target_)) return FailedErrno("flush", shown_, IoError::kDiskWrite);
+    return {};
+}
+
 FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> bytes) {
-    TempOutput out(name);
+    DurableWriter out(name);
     if (FileResult r = out.Create(); !r.Ok()) return r;
     if (FileResult r = out.Write(bytes); !r.Ok()) return r;
     return out.Commit();
@@ -126,16 +149,9 @@ FileResult CopyFileDurably(std::string_view from, std::string_view to) {
         ~Closer() { ::close(fd); }
     } closer{in};
 
-    TempOutput out(to);
+    DurableWriter out(to);
     if (FileResult r = out.Create(); !r.Ok()) return r;
-    uint8_t block[65536];
-    for (;;) {
-        const ssize_t got = ::read(in, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return FailedErrno("read", from, IoError::kDiskRead);
-        if (got == 0) break;
-        if (FileResult r = out.Write({block, static_cast<std::size_t>(got)}); !r.Ok()) return r;
-    }
+    if (FileResult r = out.CopyRest(in, from); !r.Ok()) return r;
     return out.Commit();
 }
 

@@ -6,6 +6,7 @@
 // that is replaced keeps its permission bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,6 +42,41 @@ FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> byte
 // Copies the file `from` to `to` the same way, checking every read and
 // write. A source that cannot be opened fails with "open" and names it.
 FileResult CopyFileDurably(std::string_view from, std::string_view to);
+
+// The streaming form of WriteFileDurably, for a content too large to hold:
+// Create, any number of Write calls, then Commit. Every write is checked;
+// a writer destroyed without a successful Commit removes its temporary
+// file and leaves the file as it was.
+class DurableWriter {
+public:
+    explicit DurableWriter(std::string_view name);
+    ~DurableWriter();
+    DurableWriter(const DurableWriter&) = delete;
+    DurableWriter& operator=(const DurableWriter&) = delete;
+
+    FileResult Create();
+    FileResult Write(std::span<const uint8_t> bytes);
+    // Appends the rest of the open file `fd`, from its position to its end:
+    // copied inside the system where it can (copy_file_range), else read
+    // and written. A failed read names `source`.
+    FileResult CopyRest(int fd, std::string_view source);
+    // Gives the file the permission bits of the file it replaces, pushes it
+    // to the disk and renames it into place, then pushes the folder.
+    FileResult Commit();
+
+private:
+    void Abandon();
+    // Counts bytes written and has the disk start on them.
+    void Written(std::size_t bytes);
+
+    std::string shown_;   // the name the user knows
+    std::string target_;  // that name as it exists on disk
+    std::string temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+    std::size_t written_ = 0;
+    std::size_t writeback_from_ = 0;  // the start of what the disk was not asked to take
+};
 
 // Removes the temporary file a stopped write of `name` may have left.
 FileResult DiscardLeftoverTemp(std::string_view name);

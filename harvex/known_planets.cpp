@@ -336,31 +336,43 @@ PlayerEmpire FindPlayerEmpire(const std::vector<ec::EmpireRecord>& empires, cons
     return player;
 }
 
-std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known, std::vector<ec::PlanetRecord>& database,
-                              const PlayerEmpire& player) {
+std::vector<ec::PlanetRecord> LatestForeignPlanets(const std::vector<KnownPlanet>& known,
+                                                   const PlayerEmpire& player) {
     // The last information about each planet in the capture.
     std::map<std::pair<int, int>, std::size_t> last;
     for (std::size_t i = 0; i < known.size(); ++i) last[{known[i].record.x, known[i].record.y}] = i;
 
-    auto year = [](const ec::PlanetRecord& r) {
-        const std::string y = YearOf(r.info_date.Str());
-        return y.empty() ? -1L : DigitsValue(y);
-    };
-    std::size_t changed = 0;
+    std::vector<ec::PlanetRecord> latest;
     for (std::size_t index = 0; index < known.size(); ++index) {
         const KnownPlanet& k = known[index];
         if (last[{k.record.x, k.record.y}] != index) continue;
         const bool players = player.numbers.count(k.record.owner) != 0 ||
                              (!player.name.empty() && Trim(k.owner_name) == player.name);
-        if (players) continue;
+        if (!players) latest.push_back(k.record);
+    }
+    return latest;
+}
+
+bool KnownPlanetReplaces(const ec::PlanetRecord& known, const ec::PlanetRecord& current) {
+    auto year = [](const ec::PlanetRecord& r) {
+        const std::string y = YearOf(r.info_date.Str());
+        return y.empty() ? -1L : DigitsValue(y);
+    };
+    return current.own_flag == 0 && year(known) >= year(current);
+}
+
+std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known, std::vector<ec::PlanetRecord>& database,
+                              const PlayerEmpire& player) {
+    std::size_t changed = 0;
+    for (const ec::PlanetRecord& k : LatestForeignPlanets(known, player)) {
         auto at = std::find_if(database.begin(), database.end(), [&](const ec::PlanetRecord& d) {
-            return d.x == k.record.x && d.y == k.record.y;
+            return d.x == k.x && d.y == k.y;
         });
         if (at == database.end()) {
-            database.push_back(k.record);
+            database.push_back(k);
             ++changed;
-        } else if (at->own_flag == 0 && year(k.record) >= year(*at)) {
-            *at = k.record;
+        } else if (KnownPlanetReplaces(k, *at)) {
+            *at = k;
             ++changed;
         }
     }

@@ -74,6 +74,17 @@ struct PlayerEmpire {
 PlayerEmpire FindPlayerEmpire(const std::vector<ec::EmpireRecord>& empires,
                               const ec::ProfileRecord& profile);
 
+// The planets learnt from the screens that are folded into the database:
+// the last information about each planet in the capture, in the order of
+// that last information, leaving out the player's own planets.
+std::vector<ec::PlanetRecord> LatestForeignPlanets(const std::vector<KnownPlanet>& known,
+                                                   const PlayerEmpire& player);
+
+// True when `known`, learnt from the screens, takes the place of `current`,
+// the first database record at its coordinates: that record is not the
+// player's (own_flag 0) and its info_date is not later than the year seen.
+bool KnownPlanetReplaces(const ec::PlanetRecord& known, const ec::PlanetRecord& current);
+
 // Folds the planets learnt from the screens into `database`. The last
 // information about a planet in the capture wins. A planet of the player's
 // own empire is skipped, and so is a database record with own_flag 1; a

@@ -1,12 +1,12 @@
 #include "merge.h"
 
+#include <array>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "common/dos_files.h"
 #include "common/durable_file.h"
+#include "coordinate_merge.h"
 #include "flow.h"
 #include "known_planets.h"
 #include "run_state.h"
@@ -15,71 +15,64 @@ namespace harvex {
 
 namespace {
 
-uint16_t CoordKey(const ec::PlanetRecord& p) {
-    return static_cast<uint16_t>(p.x << 8 | p.y);
-}
+constexpr std::size_t kRecordSize = ec::PlanetRecord::kSize;
 
 }  // namespace
 
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
                                       std::vector<ec::PlanetRecord>& database, bool listing_read) {
-    // First database record per coordinates. Replacing a record keeps its
-    // coordinates, so the index stays true while captured records apply.
-    std::unordered_map<uint16_t, std::size_t> first_at;
-    first_at.reserve(database.size() + captured.size());
-    for (std::size_t i = 0; i < database.size(); ++i) {
-        first_at.try_emplace(CoordKey(database[i]), i);
-    }
+    CoordinateMerge merge(listing_read);
+    std::array<uint8_t, kRecordSize> bytes;
     for (const ec::PlanetRecord& c : captured) {
-        const auto [it, inserted] = first_at.try_emplace(CoordKey(c), database.size());
-        if (inserted) {
-            database.push_back(c);
-        } else {
-            database[it->second] = c;
-        }
+        ec::Encode(c, bytes);
+        merge.TakeCaptured(bytes);
     }
-
-    if (!listing_read) return {};
-    std::unordered_set<uint16_t> captured_at;
-    captured_at.reserve(captured.size());
-    for (const ec::PlanetRecord& c : captured) captured_at.insert(CoordKey(c));
-
     std::vector<std::size_t> lost;
+    std::string lost_name;
     for (std::size_t i = 0; i < database.size(); ++i) {
-        ec::PlanetRecord& d = database[i];
-        if (d.own_flag == 0) continue;
-        if (captured_at.count(CoordKey(d)) != 0) continue;
-        d.own_flag = 0;
-        d.owner = ec::kOwnerLost;
-        d.status.slot[0] = 0;  // emptied; the rest of the slot stays as it was
-        lost.push_back(i);
+        ec::Encode(database[i], bytes);
+        if (merge.ApplyToDatabaseRecord(bytes, lost_name)) lost.push_back(i);
+        ec::Decode(bytes, database[i]);
     }
+    merge.ForEachAppended([&](CoordinateMerge::ConstRecord record) {
+        ec::Decode(record, database.emplace_back());
+    });
     return lost;
 }
 
 namespace {
 
-// Reads every whole record of an open file from its first record.
-bool ReadAll(RunState& state, ec::RecordFile& file, std::vector<ec::PlanetRecord>& records) {
-    records.clear();
-    if (!FileOk(state, file.Seek(0), "seek", file.Name())) return false;
-    long count = 0;
-    if (!FileOk(state, file.Size(count), "size", file.Name())) return false;
-    records.reserve(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
-        ec::PlanetRecord rec;
-        if (!FileOk(state, file.Read(rec), "read", file.Name())) return false;
-        records.push_back(rec);
+// Records read and written per block: few system calls, and the same
+// memory whatever the size of the files.
+constexpr std::size_t kBlockRecords = 8192;
+
+// Reads a record file from its start in blocks of whole records, handing
+// each block to `take` (which may change the records in place). The bytes
+// after the last whole record (a damaged tail) go to `tail`.
+template <typename Take>
+bool ReadInBlocks(RunState& state, ec::RecordFile& file, std::vector<uint8_t>& block,
+                  std::vector<uint8_t>& tail, Take take) {
+    tail.clear();
+    std::size_t offset = 0;
+    for (;;) {
+        std::size_t got = 0;
+        if (!FileOk(state, file.ReadBytesAt(offset, block, got), "read", file.Name())) return false;
+        const std::size_t whole = got / kRecordSize * kRecordSize;
+        if (whole > 0) take(std::span<uint8_t>(block.data(), whole));
+        offset += got;
+        if (got < block.size()) {
+            tail.assign(block.begin() + whole, block.begin() + got);
+            return true;
+        }
     }
-    return true;
 }
 
-// The bytes after the last whole record of a file (a damaged tail). Written
-// in place, the database keeps them unless a record is appended over them.
-bool PartialTail(RunState& state, const std::string& name, long whole_records,
-                 std::vector<uint8_t>& tail) {
-    const auto from = static_cast<std::size_t>(whole_records) * ec::PlanetRecord::kSize;
-    return FileOk(state, ec::ReadFileTail(name, from, tail), "read", name);
+// Each record of a block of whole records.
+template <typename Each>
+void ForEachRecord(std::span<uint8_t> records, Each each) {
+    for (std::size_t at = 0; at < records.size(); at += kRecordSize) {
+        each(CoordinateMerge::Record(records.data() + at, kRecordSize));
+    }
 }
 
 // The player's empire from the empire list and the profile as they stand
@@ -91,6 +84,23 @@ PlayerEmpire LoadPlayerEmpire() {
     if (ec::FileExists(kProfileFile)) (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
     return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
 }
+
+// The merged database, written under a temporary name as it is produced.
+// The first failed write is kept and reported once the whole database has
+// been gone through, so every message line comes as it does without it.
+class MergedOutput {
+public:
+    explicit MergedOutput(const std::string& name) : writer_(name) { result_ = writer_.Create(); }
+    void Put(std::span<const uint8_t> bytes) {
+        if (result_.Ok()) result_ = writer_.Write(bytes);
+    }
+    const ec::FileResult& Result() const { return result_; }
+    ec::FileResult Commit() { return writer_.Commit(); }
+
+private:
+    ec::DurableWriter writer_;
+    ec::FileResult result_;
+};
 
 }  // namespace
 
@@ -108,37 +118,54 @@ bool UpdatePlanetDatabase(RunState& state) {
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     if (!FileOk(state, state.old_planets.Open(tmp_name), "open", tmp_name)) return false;
 
-    std::vector<ec::PlanetRecord> captured;
-    std::vector<ec::PlanetRecord> database;
+    CoordinateMerge merge(state.listing_read);
+    std::vector<uint8_t> block(kBlockRecords * kRecordSize);
     std::vector<uint8_t> tail;
-    if (!ReadAll(state, state.new_planets, captured) || !ReadAll(state, state.old_planets, database) ||
-        !PartialTail(state, tmp_name, static_cast<long>(database.size()), tail)) {
-        return false;
-    }
-    const std::size_t old_count = database.size();
-
-    const std::vector<std::size_t> lost = MergePlanets(captured, database, state.listing_read);
-    if (state.windowed) {
-        for (const ec::PlanetRecord& c : captured) WriteLine(state, "Updating " + c.name.Str());
-    }
-    WriteLine(state, "Serching Captured Planets...");
-    for (std::size_t i : lost) WriteLine(state, "Lost " + database[i].name.Str());
+    const bool captured_read = ReadInBlocks(state, state.new_planets, block, tail, [&](std::span<uint8_t> records) {
+        ForEachRecord(records, [&](CoordinateMerge::Record record) {
+            merge.TakeCaptured(record);
+            if (state.windowed) WriteLine(state, "Updating " + RecordName(record));
+        });
+    });
+    if (!captured_read) return false;
     if (!state.known_planets.empty()) {
-        ApplyKnownPlanets(state.known_planets, database, LoadPlayerEmpire());
+        merge.TakeKnown(LatestForeignPlanets(state.known_planets, LoadPlayerEmpire()));
     }
 
-    // The merged database takes the place of Planets.tmp through a
-    // temporary file pushed to the disk first.
-    std::vector<uint8_t> bytes;
-    bytes.reserve(database.size() * ec::PlanetRecord::kSize + tail.size());
-    for (const ec::PlanetRecord& record : database) ec::AppendRecord(bytes, record);
-    if (database.size() == old_count) bytes.insert(bytes.end(), tail.begin(), tail.end());
+    // The database goes through the merge block by block into the
+    // temporary file that takes the place of Planets.tmp once it is
+    // complete and on the disk.
+    WriteLine(state, "Serching Captured Planets...");
+    MergedOutput out(tmp_name);
+    std::string lost_name;
+    const bool database_read = ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
+        ForEachRecord(records, [&](CoordinateMerge::Record record) {
+            if (merge.ApplyToDatabaseRecord(record, lost_name)) WriteLine(state, "Lost " + lost_name);
+        });
+        out.Put(records);
+    });
+    if (!database_read) return false;
+    // A damaged tail stays unless a record is appended over it.
+    if (merge.AppendedCount() == 0) {
+        out.Put(tail);
+    } else {
+        std::size_t filled = 0;
+        merge.ForEachAppended([&](CoordinateMerge::ConstRecord record) {
+            if (filled == block.size()) {
+                out.Put(block);
+                filled = 0;
+            }
+            std::copy(record.begin(), record.end(), block.begin() + filled);
+            filled += kRecordSize;
+        });
+        out.Put(std::span<const uint8_t>(block.data(), filled));
+    }
 
     if (state.old_planets.Close() != ec::IoError::kNone) {
         WriteLine(state, "Warning : Error on file Planets.TMP");
         WaitForKey(state);
     }
-    if (!FileOk(state, ec::WriteFileDurably(tmp_name, bytes))) return false;
+    if (!FileOk(state, out.Result()) || !FileOk(state, out.Commit())) return false;
     const std::string captured_name = state.new_planets.Name();
     if (!FileOk(state, state.new_planets.Seek(0), "seek", captured_name)) return false;
     if (state.new_planets.Close() != ec::IoError::kNone) {

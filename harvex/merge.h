@@ -1,7 +1,7 @@
 // Folds the captured planets into the planet database. A planet is known by
-// its coordinates alone. The merge works in memory with a coordinate index,
-// so its cost grows with the number of records, and gives exactly the result
-// of applying the captured records one by one to the database file:
+// its coordinates alone. The rules (CoordinateMerge, which applies them to
+// records as they stream past) give exactly the result of applying the
+// captured records one by one to the database file:
 //  - each captured record replaces, whole, the first database record with
 //    its coordinates, or is appended when there is none;
 //  - then, when the capture held the planet listing (which lists all of the
@@ -20,17 +20,19 @@ namespace harvex {
 
 struct RunState;
 
-// Applies `captured` to `database` and returns the indexes of the records
-// marked lost, in database order; `listing_read` says whether the capture
-// held the planet listing.
+// Applies `captured` to `database` held in memory and returns the indexes
+// of the records marked lost, in database order; `listing_read` says
+// whether the capture held the planet listing.
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
                                       std::vector<ec::PlanetRecord>& database, bool listing_read);
 
 // The whole update after the scan: messages, the "Update" window, the merged
 // database written over Planets.tmp through a temporary file, the captured
-// Planets.Dat deleted and Planets.tmp renamed to Planets.dat. A run stopped
-// at any point leaves either the old or the merged database as Planets.tmp
-// (or the merged one as Planets.dat). False when a file operation failed.
+// Planets.Dat deleted and Planets.tmp renamed to Planets.dat. Both files
+// are read in blocks and the merged records written as they come, so the
+// memory used does not grow with the database. A run stopped at any point
+// leaves either the old or the merged database as Planets.tmp (or the
+// merged one as Planets.dat). False when a file operation failed.
 bool UpdatePlanetDatabase(RunState& state);
 
 }  // namespace harvex

@@ -1,7 +1,10 @@
 #include "common/durable_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -127,6 +130,65 @@ TEST(DurableCopy, AShortWriteIsAnErrorAndKeepsTheOldBackup) {
     EXPECT_EQ(r.Place(), "write Planets.bak");
     EXPECT_EQ(ReadBytes("Planets.bak"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_FALSE(std::filesystem::exists(TempNameFor("Planets.bak")));
+}
+
+// Pieces written, and the rest of a file copied after them: through the
+// system's copy for a file, through read and write for a pipe, which the
+// system cannot copy from.
+TEST(DurableWriter, PiecesAndTheRestOfAFile) {
+    TempDir dir;
+    std::vector<uint8_t> source(300000);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<uint8_t>(i * 13 + 1);
+    WriteBytes("source.dat", source);
+    const std::size_t skipped = 1000;
+    std::vector<uint8_t> expected = {1, 2, 3};
+    expected.insert(expected.end(), source.begin() + skipped, source.end());
+    for (const bool from_pipe : {false, true}) {
+        SCOPED_TRACE(from_pipe ? "from a pipe" : "from a file");
+        WriteBytes("Planets.dat", {9});
+        int fd = ::open("source.dat", O_RDONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::lseek(fd, static_cast<off_t>(skipped), SEEK_SET), static_cast<off_t>(skipped));
+        if (from_pipe) {
+            int ends[2];
+            ASSERT_EQ(::pipe(ends), 0);
+            const pid_t feeder = ::fork();
+            if (feeder == 0) {
+                ::close(ends[0]);
+                std::vector<uint8_t> rest(source.begin() + skipped, source.end());
+                const bool all = ::write(ends[1], rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
+                ::_exit(all ? 0 : 1);
+            }
+            ::close(ends[1]);
+            ::close(fd);
+            fd = ends[0];
+        }
+        DurableWriter out("planets.DAT");
+        ASSERT_TRUE(out.Create().Ok());
+        ASSERT_TRUE(out.Write(std::vector<uint8_t>{1, 2, 3}).Ok());
+        const FileResult copied = out.CopyRest(fd, "source.dat");
+        ::close(fd);
+        while (::wait(nullptr) > 0) {
+        }
+        EXPECT_TRUE(copied.Ok()) << copied.Place();
+        EXPECT_EQ(ReadBytes("Planets.dat"), std::vector<uint8_t>{9});  // not yet in place
+        ASSERT_TRUE(out.Commit().Ok());
+        EXPECT_EQ(ReadBytes("Planets.dat"), expected);
+        EXPECT_EQ(FolderListing(), (std::vector<std::string>{"Planets.dat", "source.dat"}));
+    }
+}
+
+TEST(DurableWriter, WithoutCommitTheFileStaysAsItWas) {
+    TempDir dir;
+    WriteBytes("Navi.Dat", {5, 6});
+    {
+        DurableWriter out("Navi.Dat");
+        ASSERT_TRUE(out.Create().Ok());
+        ASSERT_TRUE(out.Write(std::vector<uint8_t>(10000, 1)).Ok());
+        EXPECT_TRUE(std::filesystem::exists(TempNameFor("Navi.Dat")));
+    }
+    EXPECT_EQ(ReadBytes("Navi.Dat"), (std::vector<uint8_t>{5, 6}));
+    EXPECT_EQ(FolderListing(), std::vector<std::string>{"Navi.Dat"});
 }
 
 TEST(DurableWrite, LeftoverTemporaryFileIsDiscarded) {

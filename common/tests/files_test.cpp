@@ -187,6 +187,41 @@ TEST(FileTail, BytesFromAnOffsetToTheEnd) {
     EXPECT_EQ(ReadFileTail("absent.dat", 0, out), IoError::kFileNotFound);
 }
 
+// Block reads see the records still in the stream's buffer, stop short only
+// at the end of the file and leave the record position where it was.
+TEST(RecordFiles, BlockReadsFromAnOffset) {
+    TempDir dir;
+    RecordFile f(4);
+    ASSERT_EQ(f.Create("b.dat"), IoError::kNone);
+    for (uint8_t i = 0; i < 5; ++i) {
+        const std::array<uint8_t, 4> record = {i, i, i, i};
+        ASSERT_EQ(f.WriteRaw(record), IoError::kNone);
+    }
+    struct Case {
+        std::size_t offset;
+        std::size_t want;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {0, 6, {0, 0, 0, 0, 1, 1}},
+        {14, 10, {3, 3, 4, 4, 4, 4}},  // short: the end of the file
+        {20, 4, {}},
+        {30, 4, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out(c.want, 99);
+        std::size_t got = 123;
+        EXPECT_EQ(f.ReadBytesAt(c.offset, out, got), IoError::kNone) << c.offset;
+        out.resize(got);
+        EXPECT_EQ(out, c.bytes) << "from " << c.offset;
+    }
+    EXPECT_EQ(f.Position(), 5);
+    EXPECT_EQ(f.Close(), IoError::kNone);
+    std::size_t got = 0;
+    std::vector<uint8_t> out(4);
+    EXPECT_EQ(f.ReadBytesAt(0, out, got), IoError::kFileNotOpen);
+}
+
 TEST(RecordFiles, OpenFailuresGiveDosErrorCodes) {
     TempDir dir;
     RecordFile f(47);
