@@ -96,6 +96,17 @@ public:
         }
     }
 
+    // A line of plain bytes goes out as it is, its "\r\n" as the line
+    // feed alone (as Text writes it), without gathering.
+    void TextLine(std::string_view bytes) override {
+        if (PlainRun(bytes) != bytes.size()) {
+            ConsoleBackend::TextLine(bytes);
+            return;
+        }
+        ::fwrite_unlocked(bytes.data(), 1, bytes.size(), stdout);
+        ::putc_unlocked('\n', stdout);
+    }
+
     // Nobody is asked for a key: the program goes on as if Enter was pressed.
     KeyStroke WaitKey() override {
         std::fflush(stdout);
