@@ -76,4 +76,45 @@ inline bool HoldsAnyPair(std::string_view text, const std::array<BytePair, N>& p
 #endif
 }
 
+// Which of the pairs `text` holds: bit i for pairs[i]. A clear bit proves
+// that the text holds none of the texts that contain that pair.
+template <std::size_t N>
+inline unsigned PairsHeld(std::string_view text, const std::array<BytePair, N>& pairs) {
+    static_assert(N <= 8 * sizeof(unsigned));
+    unsigned held = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t kBlock = 16;
+    const std::size_t size = text.size();
+    if (size < 2) return 0;
+    // The pairs that start at the 16 positions of `at`; 17 bytes are read.
+    const auto take_block = [&](const char* at) {
+        const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+        for (std::size_t p = 0; p < N; ++p) {
+            const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(firsts, _mm_set1_epi8(pairs[p].first)),
+                                               _mm_cmpeq_epi8(seconds, _mm_set1_epi8(pairs[p].second)));
+            if (_mm_movemask_epi8(both) != 0) held |= 1u << p;
+        }
+    };
+    if (size <= kBlock) {
+        // A short text is looked at in a copy padded with NULs, which no
+        // pair holds.
+        char padded[kBlock + 1] = {};
+        std::memcpy(padded, text.data(), size);
+        take_block(padded);
+        return held;
+    }
+    std::size_t start = 0;
+    for (; start + kBlock + 1 <= size; start += kBlock) take_block(text.data() + start);
+    if (start + 1 < size) take_block(text.data() + size - kBlock - 1);
+#else
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        for (std::size_t p = 0; p < N; ++p) {
+            if (text[i] == pairs[p].first && text[i + 1] == pairs[p].second) held |= 1u << p;
+        }
+    }
+#endif
+    return held;
+}
+
 }  // namespace harvex
