@@ -13,18 +13,18 @@ namespace harvex {
 namespace {
 
 // "number at c, n": the columns with their blanks removed, converted.
-bool NumberAt(std::string_view line, int c, int n, int16_t& value) {
+[[gnu::always_inline]] inline bool NumberAt(std::string_view line, int c, int n, int16_t& value) {
     return ConvertIgnoringBlanks(Slice(line, c, n), value);
 }
 
-bool ByteAt(std::string_view line, int c, int n, uint8_t& field) {
+[[gnu::always_inline]] inline bool ByteAt(std::string_view line, int c, int n, uint8_t& field) {
     int16_t value = 0;
     if (!NumberAt(line, c, n, value)) return false;
     field = static_cast<uint8_t>(value & 0xFF);
     return true;
 }
 
-bool WordAt(std::string_view line, int c, int n, int16_t& field) {
+[[gnu::always_inline]] inline bool WordAt(std::string_view line, int c, int n, int16_t& field) {
     return NumberAt(line, c, n, field);
 }
 
@@ -96,7 +96,7 @@ PlanetRule FirstLabelRule(std::string_view line) {
             const std::size_t size = label.text.size();
             if (best != PlanetRule::kNone && label.rule >= best) break;
             if (end < size) continue;
-            if (line[end - size] == label.text[0] && line.substr(end - size, size) == label.text) {
+            if (line[end - size] == label.text[0] && std::memcmp(line.data() + end - size, label.text.data(), size) == 0) {
                 best = label.rule;
                 break;
             }

@@ -18,12 +18,14 @@ namespace harvex {
 
 // The characters of `line` from column `c`, at most `n` of them; empty when
 // c lies past the end or n <= 0; a c of 0 or less counts as 1.
+// (Built without substr, whose range check the compiler keeps out of line.)
 inline std::string_view Slice(std::string_view line, int c, int n) {
     if (c < 1) c = 1;
     if (n <= 0) return {};
     const auto start = static_cast<std::size_t>(c - 1);
     if (start >= line.size()) return {};
-    return line.substr(start, static_cast<std::size_t>(n));
+    const std::size_t rest = line.size() - start;
+    return {line.data() + start, static_cast<std::size_t>(n) < rest ? static_cast<std::size_t>(n) : rest};
 }
 
 // The part of `text` before the first `x`; empty when `text` holds no `x`.
