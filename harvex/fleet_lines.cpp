@@ -76,6 +76,14 @@ std::string_view OrdersText(std::string_view line, std::size_t semicolon) {
     return line.substr(3, semicolon - 3);
 }
 
+// The characters that end the orders text of a line in the game's layout:
+// its ';', and those that make the line one for the column rules.
+constexpr std::array<uint8_t, 256> kOrdersTextStop = [] {
+    std::array<uint8_t, 256> table{};
+    for (char c : std::string_view(";()TN")) table[static_cast<uint8_t>(c)] = 1;
+    return table;
+}();
+
 // Orders lines as the game prints them. The orders text before the first
 // ';' may hold anything but a parenthesis, a 'T' or an 'N': then the target
 // and "Time" the column rules look for, and "No standing orders", can only
@@ -87,55 +95,33 @@ bool TakeOrdersOfTheGame(std::string_view line, ec::FleetRecord& fleet) {
         return true;
     }
     std::size_t semicolon = 0;
-    for (; semicolon < line.size(); ++semicolon) {
-        const char c = line[semicolon];
-        if (c == ';') break;
-        if (c == '(' || c == ')' || c == 'T' || c == 'N') return false;
-    }
-    if (semicolon == line.size()) return false;
+    while (semicolon < line.size() && kOrdersTextStop[static_cast<uint8_t>(line[semicolon])] == 0) ++semicolon;
+    if (semicolon == line.size() || line[semicolon] != ';') return false;
     if (!TakeTargetOfTheGame(LayoutCursor(line.substr(semicolon)), fleet)) return false;
     fleet.orders.Set(OrdersText(line, semicolon));
     return true;
 }
 
-struct ShipCode {
-    std::string_view code;
-    int16_t ec::FleetRecord::*count;
-};
-
-constexpr ShipCode kShipCodes[] = {
-    {"BB", &ec::FleetRecord::battleships}, {"CA", &ec::FleetRecord::cruisers},
-    {"DD", &ec::FleetRecord::destroyers},  {"SC", &ec::FleetRecord::scouts},
-    {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
-    {"ET", &ec::FleetRecord::etacs},
-};
-
-// For each first character of a ship code, 1 + the index of its code (no
-// two codes begin alike); 0 for other characters.
-constexpr std::array<uint8_t, 256> kCodeByFirstCharacter = [] {
-    std::array<uint8_t, 256> table{};
-    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
-        table[static_cast<uint8_t>(kShipCodes[code].code[0])] = static_cast<uint8_t>(code + 1);
+// "    Contents: BB=12 TT=3": after the label, groups of a blank, a ship
+// code, '=' and digits, each code once. No other place of the line holds a
+// code, so each count is the one the search for its code finds.
+bool TakeContentsOfTheGame(std::string_view line, ec::FleetRecord& fleet) {
+    LayoutCursor at(line);
+    if (!at.Skip("    Contents:")) return false;
+    ec::FleetRecord taken = fleet;
+    unsigned seen = 0;
+    while (!at.AtEnd()) {
+        const char* code_text = nullptr;
+        if (!at.Skip(' ') || !at.Take(2, code_text)) return false;
+        const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(code_text[0])];
+        if (code == 0 || code_text[1] != kShipCodes[code - 1].code[1] || (seen & (1u << code)) != 0) return false;
+        seen |= 1u << code;
+        uint16_t count = 0;
+        if (!at.Skip('=') || !at.Digits(kAnyCount, count)) return false;
+        taken.*kShipCodes[code - 1].count = static_cast<int16_t>(count);
     }
-    return table;
-}();
-
-// The column (from 1) of the first place of each ship code in the line, 0
-// where it does not occur: one pass instead of a search per code.
-std::array<int, std::size(kShipCodes)> ShipCodeColumns(std::string_view line) {
-    std::array<int, std::size(kShipCodes)> columns{};
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(line[i])];
-        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0) continue;
-        columns[code - 1] = static_cast<int>(i) + 1;
-    }
-    return columns;
-}
-
-// "Contents" where the game prints it (after four blanks), else anywhere.
-bool HoldsContentsLabel(std::string_view line) {
-    static constexpr std::string_view kLabel = "Contents";
-    return line.substr(std::min<std::size_t>(4, line.size())).starts_with(kLabel) || Contains(line, kLabel);
+    fleet = taken;
+    return true;
 }
 
 }  // namespace
@@ -158,17 +144,8 @@ bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
 }
 
 bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
-    if (!HoldsContentsLabel(line)) return false;
-    const std::array<int, std::size(kShipCodes)> columns = ShipCodeColumns(line);
-    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
-        const int p = columns[code];
-        if (p == 0) continue;
-        // The count follows the code and one separator, up to the next blank.
-        std::string_view count = Slice(line, p + 3, 255);
-        count = count.substr(0, count.find(' '));
-        if (!Convert(count, fleet.*kShipCodes[code].count)) return false;
-    }
-    return true;
+    if (TakeContentsOfTheGame(line, fleet)) return true;
+    return TakeFleetContentsByRules(line, fleet);
 }
 
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {

@@ -39,7 +39,33 @@ bool TakePair(std::string_view t, uint8_t& x, uint8_t& y) {
     return ToByte(xs, x) && ToByte(ys, y);
 }
 
+// The column (from 1) of the first place of each ship code in the line, 0
+// where it does not occur: one pass instead of a search per code.
+std::array<int, std::size(kShipCodes)> ShipCodeColumns(std::string_view line) {
+    std::array<int, std::size(kShipCodes)> columns{};
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(line[i])];
+        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0) continue;
+        columns[code - 1] = static_cast<int>(i) + 1;
+    }
+    return columns;
+}
+
 }  // namespace
+
+bool TakeFleetContentsByRules(std::string_view line, ec::FleetRecord& fleet) {
+    if (!Contains(line, "Contents")) return false;
+    const std::array<int, std::size(kShipCodes)> columns = ShipCodeColumns(line);
+    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
+        const int p = columns[code];
+        if (p == 0) continue;
+        // The count follows the code and one separator, up to the next blank.
+        std::string_view count = Slice(line, p + 3, 255);
+        count = count.substr(0, count.find(' '));
+        if (!Convert(count, fleet.*kShipCodes[code].count)) return false;
+    }
+    return true;
+}
 
 bool TakeFleetHeaderByRules(std::string_view header, ec::FleetRecord& fleet) {
     const BlankFree blank_free(header);

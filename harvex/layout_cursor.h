@@ -38,6 +38,14 @@ public:
         return true;
     }
 
+    // The next `n` characters, whatever they are.
+    [[gnu::always_inline]] inline bool Take(std::size_t n, const char*& text) {
+        if (static_cast<std::size_t>(end_ - at_) < n) return false;
+        text = at_;
+        at_ += n;
+        return true;
+    }
+
     // Passes over blanks, any number of them.
     [[gnu::always_inline]] inline void SkipBlanks() {
         while (at_ != end_ && *at_ == ' ') ++at_;

@@ -61,6 +61,16 @@ public:
         }
     }
 
+    std::string Contents() {
+        static const char* const kCodes[] = {"BB", "CA", "DD", "SC", "TT", "AR", "ET", "XX", "BBB", "E"};
+        std::string line = Below(10) == 0 ? "  Contents:" : "    Contents:";
+        for (int groups = Below(8); groups > 0; --groups) {
+            line += std::string(" ") + kCodes[Below(Below(4) == 0 ? 10 : 7)] + "=" +
+                    std::to_string(Below(10) == 0 ? Below(200000) : Below(100));
+        }
+        return line;
+    }
+
     // Up to three random edits with characters that matter to the rules.
     std::string Edited(std::string line) {
         static const std::string kChars = " 0123456789(),;:TNyeimNonstrd-+x";
@@ -99,6 +109,18 @@ TEST(FleetLines, HeaderAsTheColumnRulesReadIt) {
         ExpectSameAsTheRules(maker.Edited(header), TakeFleetHeader, TakeFleetHeaderByRules, taken);
     }
     // Most lines read; the rest fail as the rules fail them.
+    EXPECT_GT(taken, 30000);
+    EXPECT_LT(taken, 80000);
+}
+
+TEST(FleetLines, ContentsAsTheColumnRulesReadThem) {
+    LineMaker maker(13);
+    int taken = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const std::string contents = maker.Contents();
+        ExpectSameAsTheRules(contents, TakeFleetContents, TakeFleetContentsByRules, taken);
+        ExpectSameAsTheRules(maker.Edited(contents), TakeFleetContents, TakeFleetContentsByRules, taken);
+    }
     EXPECT_GT(taken, 30000);
     EXPECT_LT(taken, 80000);
 }
