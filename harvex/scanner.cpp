@@ -1,6 +1,7 @@
 #include "scanner.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "byte_pairs.h"
@@ -26,10 +27,17 @@ namespace {
 constexpr std::array<BytePair, 6> kHeaderPairs = {
     {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}};
 
+// Whether `line` begins with `text`; its first character is compared
+// before the rest, as most lines begin otherwise.
+bool BeginsWith(std::string_view line, std::string_view text) {
+    return line.size() >= text.size() && line[0] == text[0] &&
+           std::memcmp(line.data(), text.data(), text.size()) == 0;
+}
+
 }  // namespace
 
 bool MayBeHeader(std::string_view line) {
-    return HoldsAnyPair(line, kHeaderPairs) || line.starts_with("(X,Y)") || line.starts_with("Coord");
+    return HoldsAnyPair(line, kHeaderPairs) || BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord");
 }
 
 bool ScanCapture(RunState& state) {
