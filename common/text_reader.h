@@ -105,7 +105,12 @@ private:
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
         };
-        for (; from < stop; from += 64) {
+        // The first 16 bytes alone: a blank or short line ends there.
+        if (const uint64_t hits = hits_at(from); hits != 0) {
+            const uint8_t* found = from + __builtin_ctzll(hits);
+            return found < stop ? found : nullptr;
+        }
+        for (from += 16; from < stop; from += 64) {
             const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 | hits_at(from + 32) << 32 |
                                   hits_at(from + 48) << 48;
             if (hits != 0) {
