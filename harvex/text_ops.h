@@ -56,8 +56,8 @@ namespace text_ops_detail {
 
 // The digits from text[i] on, with blanks passed over when `skip_blanks`:
 // the shared part of both conversions. Inline: the readers call it for
-// every field.
-inline bool ConvertFrom(std::string_view text, std::size_t i, bool skip_blanks, int16_t& value) {
+// every field, and always inlined.
+[[gnu::always_inline]] inline bool ConvertFrom(std::string_view text, std::size_t i, bool skip_blanks, int16_t& value) {
     value = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -79,7 +79,7 @@ inline bool ConvertFrom(std::string_view text, std::size_t i, bool skip_blanks, 
     return true;
 }
 
-inline std::size_t LeadingBlanks(std::string_view text) {
+[[gnu::always_inline]] inline std::size_t LeadingBlanks(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     return i;
@@ -90,13 +90,13 @@ inline std::size_t LeadingBlanks(std::string_view text) {
 // Optional leading blanks, an optional sign, then one or more decimal digits
 // and nothing else. A value beyond the 16-bit range keeps its low 16 bits.
 // False (and `value` 0) when the text does not have that form.
-inline bool Convert(std::string_view text, int16_t& value) {
+[[gnu::always_inline]] inline bool Convert(std::string_view text, int16_t& value) {
     return text_ops_detail::ConvertFrom(text, text_ops_detail::LeadingBlanks(text), false, value);
 }
 
 // Convert(RemoveBlanks(text), value) without the copy: blanks anywhere in
 // the text are passed over.
-inline bool ConvertIgnoringBlanks(std::string_view text, int16_t& value) {
+[[gnu::always_inline]] inline bool ConvertIgnoringBlanks(std::string_view text, int16_t& value) {
     return text_ops_detail::ConvertFrom(text, text_ops_detail::LeadingBlanks(text), true, value);
 }
 
