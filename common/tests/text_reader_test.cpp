@@ -91,6 +91,24 @@ TEST(TextReader, LineEndsAndEndOfFile) {
     }
 }
 
+// Lines of every length up to past two 64-byte search steps, so a line end
+// falls at every place of the first 16 bytes and of the steps after them.
+TEST(TextReader, LinesOfEveryLength) {
+    for (const char* end : {"\r\n", "\r", "\n"}) {
+        std::string bytes;
+        std::vector<std::string> lines;
+        for (std::size_t size = 0; size <= 150; ++size) {
+            lines.push_back(std::string(size, static_cast<char>('a' + size % 26)));
+            bytes += lines.back() + end;
+        }
+        SCOPED_TRACE(end[1] == '\n' ? "CR LF" : end[0] == '\r' ? "CR" : "LF");
+        EXPECT_EQ(AllLines(bytes), lines);
+        for (std::size_t buffer_size : {5, 64, 100, 4096}) {
+            EXPECT_EQ(FileLines(bytes, buffer_size, true), lines) << buffer_size;
+        }
+    }
+}
+
 // Reading with SkipLinesWithout before each line gives the lines that hold
 // the byte, in order, among others of the whole text, and ends on the same
 // last line.
