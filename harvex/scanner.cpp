@@ -34,6 +34,17 @@ bool BeginsWith(std::string_view line, std::string_view text) {
            std::memcmp(line.data(), text.data(), text.size()) == 0;
 }
 
+// The same pairs and the first two characters of the database list's
+// column headers: a line without any of them is no header, and the lines
+// before the next one that holds one are passed over in the reader's buffer.
+constexpr std::array<BytePair, 8> kHeaderLinePairs = {
+    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'C', 'o'}}};
+
+const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
+    const std::size_t place = FindAnyPair(std::string_view(reinterpret_cast<const char*>(from), count), kHeaderLinePairs);
+    return place == std::string_view::npos ? nullptr : from + place;
+}
+
 }  // namespace
 
 bool MayBeHeader(std::string_view line) {
@@ -48,6 +59,7 @@ bool ScanCapture(RunState& state) {
     state.listing_read = false;
     state.capture_error = false;
     while (!state.capture.AtEnd()) {
+        state.capture.SkipLinesWithoutMatch(FindHeaderPair);
         state.capture.ReadLine(state.line);
         if (!MayBeHeader(state.line)) continue;
         bool go_on = true;
