@@ -157,9 +157,12 @@ const uint8_t* FindLast(const uint8_t* from, std::size_t count, uint8_t byte) {
 
 void TextReader::SkipLinesWithout(uint8_t byte) {
     if (begin_ >= end_) return;
+    SkipLinesBefore(Find(data_ + begin_, end_ - begin_, byte));
+}
+
+void TextReader::SkipLinesBefore(const uint8_t* hit) {
     const uint8_t* from = data_ + begin_;
     const auto available = end_ - begin_;
-    const uint8_t* hit = Find(from, available, byte);
     // The line end after which reading goes on: the one before the line
     // that holds the byte, or else the one before the last whole line.
     const uint8_t* last_end = FindLast(from, hit != nullptr ? static_cast<std::size_t>(hit - from) : available, end_byte_);

@@ -85,6 +85,15 @@ public:
     // the last line of the text is always read by ReadLine. LastLine is
     // left as it was.
     void SkipLinesWithout(uint8_t byte);
+    // The same for what `find` looks for: find(from, count) gives the first
+    // place in the `count` bytes at `from` where one of the sought texts
+    // begins and ends within them, or null. No sought text may hold a line
+    // end byte, so each place found lies within one line.
+    template <class Find>
+    void SkipLinesWithoutMatch(Find find) {
+        if (begin_ >= end_) return;
+        SkipLinesBefore(find(data_ + begin_, end_ - begin_));
+    }
     // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
@@ -105,7 +114,12 @@ private:
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
         };
-        for (; from < stop; from += 64) {
+        // The first 16 bytes alone: a blank or short line ends there.
+        if (const uint64_t hits = hits_at(from); hits != 0) {
+            const uint8_t* found = from + __builtin_ctzll(hits);
+            return found < stop ? found : nullptr;
+        }
+        for (from += 16; from < stop; from += 64) {
             const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 | hits_at(from + 32) << 32 |
                                   hits_at(from + 48) << 48;
             if (hits != 0) {
@@ -118,6 +132,9 @@ private:
         return static_cast<const uint8_t*>(std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
 #endif
     }
+    // SkipLinesWithout's move to the start of the line that holds `hit`, or
+    // (null) of the last whole line in the buffer. Needs an unread byte.
+    void SkipLinesBefore(const uint8_t* hit);
     // Every other case of ReadLine: the end of the text, a line that goes
     // on in the next block, a carriage return at the end of the block.
     bool ReadLineSlowly(std::string_view& line);

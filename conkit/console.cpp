@@ -149,20 +149,25 @@ namespace {
 constexpr std::size_t kLineJoinSize = 256;
 }  // namespace
 
+void ConsoleBackend::TextLine(std::string_view bytes) {
+    // Text and line end are handed on together, joined on the stack when
+    // the text is of a line's size.
+    char joined[kLineJoinSize + 2];
+    if (bytes.size() <= kLineJoinSize) {
+        bytes.copy(joined, bytes.size());
+        joined[bytes.size()] = '\r';
+        joined[bytes.size() + 1] = '\n';
+        Text(std::string_view(joined, bytes.size() + 2));
+    } else {
+        Text(bytes);
+        Text("\r\n");
+    }
+}
+
 void Console::WriteLn(std::string_view bytes) {
     if (!screen_shown_) {
-        // The plain text stream: text and line end are handed on together,
-        // joined on the stack when the text is of a line's size.
-        char joined[kLineJoinSize + 2];
-        if (bytes.size() <= kLineJoinSize) {
-            bytes.copy(joined, bytes.size());
-            joined[bytes.size()] = '\r';
-            joined[bytes.size() + 1] = '\n';
-            backend_->Text(std::string_view(joined, bytes.size() + 2));
-        } else {
-            backend_->Text(bytes);
-            backend_->Text("\r\n");
-        }
+        // The plain text stream.
+        backend_->TextLine(bytes);
         return;
     }
     std::string line(bytes);

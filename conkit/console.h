@@ -101,6 +101,9 @@ public:
     // Every byte written by line output, unchanged (code page 437; a line
     // end is "\r\n" from WriteLn).
     virtual void Text(std::string_view bytes) = 0;
+    // One line of line output: the same as Text of the bytes followed by
+    // "\r\n". A backend may take the pair faster than a joined text.
+    virtual void TextLine(std::string_view bytes);
 
     // Waits for a key. A backend that cannot wait returns a key at once.
     virtual KeyStroke WaitKey() = 0;

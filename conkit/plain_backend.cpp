@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <ctime>
@@ -13,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/runtime_error.h"
 #include "conkit/cp437.h"
 #include "conkit/system_console.h"
 
@@ -44,11 +46,13 @@ std::size_t PlainRun(std::string_view bytes) {
     return i;
 }
 
-// Output bytes gathered in a small buffer and written to standard output
-// when it is full and at the end; a text too long for it is written at once.
-class Gathered {
+// The plain output, gathered in a large buffer and written to standard
+// output in blocks: when the buffer is full, and before anything else may
+// write to standard output or wait on its reader (a key or input line, a
+// pause, the end of the backend, the run-time error stop). A text too long
+// for it is written at once. A write error is left to the stream, as before.
+class PendingOutput {
 public:
-    ~Gathered() { Flush(); }
     void Append(std::string_view text) {
         if (text.size() > sizeof bytes_ - size_) {
             Flush();
@@ -57,7 +61,7 @@ public:
                 return;
             }
         }
-        text.copy(bytes_ + size_, text.size());
+        std::memcpy(bytes_ + size_, text.data(), text.size());
         size_ += text.size();
     }
     void Flush() {
@@ -66,12 +70,23 @@ public:
     }
 
 private:
-    char bytes_[512];
+    char bytes_[64 * 1024];
     std::size_t size_ = 0;
 };
 
+PendingOutput pending;
+
+void FlushPending() { pending.Flush(); }
+
 class PlainBackend : public ConsoleBackend {
 public:
+    PlainBackend() {
+        // The run-time error stop writes its report after the shutdown hooks.
+        static const bool hooked = (ec::AddShutdownHook(FlushPending), true);
+        (void)hooked;
+    }
+    ~PlainBackend() override { FlushPending(); }
+
     int StartMode() const override { return kModeMono; }
     uint16_t StartEquipment() const override { return kEquipmentMono80; }
 
@@ -81,9 +96,8 @@ public:
     void Text(std::string_view bytes) override {
         // Printable ASCII and line feeds are their own UTF-8 and go out in
         // runs as they are; carriage returns and the bell have no place in
-        // a plain line; any other byte is written as its glyph. What goes
-        // out is gathered first, so a line is one write to the stream.
-        Gathered out;
+        // a plain line; any other byte is written as its glyph.
+        PendingOutput& out = pending;
         while (!bytes.empty()) {
             const std::size_t run = PlainRun(bytes);
             out.Append(bytes.substr(0, run));
@@ -96,14 +110,27 @@ public:
         }
     }
 
+    // A line of plain bytes goes out as it is, its "\r\n" as the line
+    // feed alone (as Text writes it).
+    void TextLine(std::string_view bytes) override {
+        if (PlainRun(bytes) != bytes.size()) {
+            ConsoleBackend::TextLine(bytes);
+            return;
+        }
+        pending.Append(bytes);
+        pending.Append("\n");
+    }
+
     // Nobody is asked for a key: the program goes on as if Enter was pressed.
     KeyStroke WaitKey() override {
+        FlushPending();
         std::fflush(stdout);
         return {13, 0};
     }
     bool KeyAvailable() override { return false; }
 
     std::optional<InputLine> ReadInputLine() override {
+        FlushPending();
         std::fflush(stdout);
         InputLine line;
         int c;
@@ -118,6 +145,7 @@ public:
     void Sound(int) override {}
     void NoSound() override {}
     void Delay(int ms) override {
+        FlushPending();
         std::fflush(stdout);
         if (ms <= 0) return;
         timespec ts{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};

@@ -6,6 +6,7 @@
 
 #include "byte_pairs.h"
 #include "common/durable_file.h"
+#include "fleet_lines.h"
 #include "flow.h"
 #include "readers.h"
 #include "run_state.h"
@@ -15,140 +16,19 @@
 namespace harvex {
 namespace {
 
-constexpr std::string_view kOrdinalLetters = "nrst";
-
 // The texts the fleet list acts on hold "(P" ("(Press Return)"), "/G" (the
 // starbase headers' "Escort/Guard") or "t;" (a report's "Fleet;"); a line
 // without any of them is passed over.
 constexpr std::array<BytePair, 3> kFleetListPairs = {{{'(', 'P'}, {'/', 'G'}, {'t', ';'}}};
-
-// Column (1-based) of the first `x` in `text`, 0 when it holds none.
-int ColumnOf(std::string_view text, std::string_view x) {
-    const auto p = text.find(x);
-    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
-// The same for a single character (a plain byte search).
-int ColumnOf(std::string_view text, char x) {
-    const auto p = text.find(x);
-    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
-// The text between the first "(" and the first ")".
-std::string_view Parenthesised(std::string_view text) {
-    const int open = ColumnOf(text, '(');
-    const int close = ColumnOf(text, ')');
-    return Slice(text, open + 1, close - open - 1);
-}
-
-bool ToByte(std::string_view text, uint8_t& field) {
-    int16_t value = 0;
-    if (!Convert(text, value)) return false;
-    field = static_cast<uint8_t>(value & 0xFF);
-    return true;
-}
-
-// A pair such as 12,34 (blanks already removed): up to two characters
-// before the comma, up to two after it.
-bool TakePair(std::string_view t, uint8_t& x, uint8_t& y) {
-    const std::string_view xs = Slice(BeforeFirst(t, ','), 1, 2);
-    const std::string_view ys = Slice(t, ColumnOf(t, ',') + 1, 2);
-    return ToByte(xs, x) && ToByte(ys, y);
-}
-
-struct ShipCode {
-    std::string_view code;
-    int16_t ec::FleetRecord::*count;
-};
-
-constexpr ShipCode kShipCodes[] = {
-    {"BB", &ec::FleetRecord::battleships}, {"CA", &ec::FleetRecord::cruisers},
-    {"DD", &ec::FleetRecord::destroyers},  {"SC", &ec::FleetRecord::scouts},
-    {"TT", &ec::FleetRecord::transports},  {"AR", &ec::FleetRecord::armies},
-    {"ET", &ec::FleetRecord::etacs},
-};
-
-// For each first character of a ship code, 1 + the index of its code (no
-// two codes begin alike); 0 for other characters.
-constexpr std::array<uint8_t, 256> kCodeByFirstCharacter = [] {
-    std::array<uint8_t, 256> table{};
-    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
-        table[static_cast<uint8_t>(kShipCodes[code].code[0])] = static_cast<uint8_t>(code + 1);
-    }
-    return table;
-}();
-
-// The column (from 1) of the first place of each ship code in the line, 0
-// where it does not occur: one pass instead of a search per code.
-std::array<int, std::size(kShipCodes)> ShipCodeColumns(std::string_view line) {
-    std::array<int, std::size(kShipCodes)> columns{};
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(line[i])];
-        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0) continue;
-        columns[code - 1] = static_cast<int>(i) + 1;
-    }
-    return columns;
-}
-
-}  // namespace
-
-bool TakeFleetNumber(std::string_view header, ec::FleetRecord& fleet, std::string& text) {
-    text.clear();
-    const auto letter = header.find_first_of(kOrdinalLetters);
-    if (letter == std::string_view::npos || letter + 1 >= header.size()) return false;
-    text = std::string(header.substr(0, letter));
-    return Convert(text, fleet.number);
-}
-
-bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
-    const BlankFree blank_free(header);
-    const std::string_view h = blank_free;
-    if (!TakePair(Parenthesised(h), fleet.x, fleet.y)) return false;
-    // After the position: its ")" and one separator, then the speeds and
-    // the ROE at fixed places of the blank-free text.
-    std::string_view r = Slice(h, ColumnOf(h, ')') + 2, 255);
-    if (!ToByte(Slice(r, 7, 1), fleet.speed)) return false;
-    r = Slice(r, 22, 255);
-    if (!ToByte(Slice(r, 1, 1), fleet.max_speed)) return false;
-    r = Slice(r, 7, 255);
-    return ToByte(r, fleet.roe);
-}
-
-bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
-    if (!Contains(line, "Contents")) return false;
-    const std::array<int, std::size(kShipCodes)> columns = ShipCodeColumns(line);
-    for (std::size_t code = 0; code < std::size(kShipCodes); ++code) {
-        const ShipCode& ship = kShipCodes[code];
-        const int p = columns[code];
-        if (p == 0) continue;
-        // The count follows the code and one separator, up to the next blank.
-        std::string_view count = Slice(line, p + 3, 255);
-        const auto blank = count.find(' ');
-        if (blank != std::string_view::npos) count = count.substr(0, blank);
-        if (!Convert(count, fleet.*ship.count)) return false;
-    }
-    return true;
-}
-
-bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
-    fleet.orders.Set(Slice(line, 4, ColumnOf(line, ';') - 4));
-    const BlankFree blank_free(line);
-    const std::string_view o = blank_free;
-    if (Contains(o, "Nostandingorders")) return true;
-    if (!TakePair(Parenthesised(o), fleet.target_x, fleet.target_y)) return false;
-    const std::string_view r = Slice(o, ColumnOf(o, "Time") + 5, 255);
-    if (r == "None") return true;
-    const bool has_y = r.find('y') != std::string_view::npos;
-    return ToByte(has_y ? BeforeFirst(r, 'y') : r, fleet.time);
-}
-
-namespace {
+constexpr unsigned kPromptPair = 1u << 0;
+constexpr unsigned kStarbasePair = 1u << 1;
+constexpr unsigned kFleetPair = 1u << 2;
 
 // Reads one fleet report, beginning with its header in state.line, and
 // appends its record to `image`. False on a broken line.
 bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
     ec::FleetRecord fleet;
-    std::string number_text;
+    std::string_view number_text;
     if (!TakeFleetNumber(state.line, fleet, number_text)) return false;
     WriteLine(state, {"Working on fleet # ", number_text});
     if (!TakeFleetHeader(state.line, fleet)) return false;
@@ -175,10 +55,11 @@ bool ReadFleetList(RunState& state) {
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
-        if (!HoldsAnyPair(state.line, kFleetListPairs)) continue;
-        if (Contains(state.line, "(Press Return)")) list_done = true;
-        if (StarbaseHeaderLayout(state.line)) list_done = true;
-        if (Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {
+        const unsigned held = PairsHeld(state.line, kFleetListPairs);
+        if (held == 0) continue;
+        if ((held & kPromptPair) != 0 && Contains(state.line, "(Press Return)")) list_done = true;
+        if ((held & kStarbasePair) != 0 && StarbaseHeaderLayout(state.line)) list_done = true;
+        if ((held & kFleetPair) != 0 && Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {
             state.capture_error = true;
             return false;
         }

@@ -1,5 +1,6 @@
 #include "planets.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/dos_files.h"
@@ -12,18 +13,18 @@ namespace harvex {
 namespace {
 
 // "number at c, n": the columns with their blanks removed, converted.
-bool NumberAt(std::string_view line, int c, int n, int16_t& value) {
+[[gnu::always_inline]] inline bool NumberAt(std::string_view line, int c, int n, int16_t& value) {
     return ConvertIgnoringBlanks(Slice(line, c, n), value);
 }
 
-bool ByteAt(std::string_view line, int c, int n, uint8_t& field) {
+[[gnu::always_inline]] inline bool ByteAt(std::string_view line, int c, int n, uint8_t& field) {
     int16_t value = 0;
     if (!NumberAt(line, c, n, value)) return false;
     field = static_cast<uint8_t>(value & 0xFF);
     return true;
 }
 
-bool WordAt(std::string_view line, int c, int n, int16_t& field) {
+[[gnu::always_inline]] inline bool WordAt(std::string_view line, int c, int n, int16_t& field) {
     return NumberAt(line, c, n, field);
 }
 
@@ -65,17 +66,37 @@ constexpr Label kLabels[] = {
     {"Status:", PlanetRule::kStatus},
 };
 
+// The label that begins the line, as in each line of a report the game
+// prints; null when the line begins with none.
+const Label* LeadingLabel(std::string_view line) {
+    for (const Label& label : kLabels) {
+        if (line.size() >= label.text.size() && line[0] == label.text[0] &&
+            std::memcmp(line.data(), label.text.data(), label.text.size()) == 0) {
+            return &label;
+        }
+    }
+    return nullptr;
+}
+
 // The first rule (in rule order) whose label the line holds; kNone when it
 // holds none. One pass over the line's colons gives what a test of each
-// label in turn would.
+// label in turn would. A label at the line's start ends at its first colon,
+// so the pass begins after it.
 PlanetRule FirstLabelRule(std::string_view line) {
     PlanetRule best = PlanetRule::kNone;
-    for (std::size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+    std::size_t from = 0;
+    if (const Label* leading = LeadingLabel(line)) {
+        best = leading->rule;
+        from = leading->text.size();
+    }
+    if (best == PlanetRule::kName) return best;
+    for (std::size_t colon = line.find(':', from); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
         const std::size_t end = colon + 1;
         for (const Label& label : kLabels) {
             const std::size_t size = label.text.size();
-            if (end < size || (best != PlanetRule::kNone && label.rule >= best)) continue;
-            if (line[end - size] == label.text[0] && line.substr(end - size, size) == label.text) {
+            if (best != PlanetRule::kNone && label.rule >= best) break;
+            if (end < size) continue;
+            if (line[end - size] == label.text[0] && std::memcmp(line.data() + end - size, label.text.data(), size) == 0) {
                 best = label.rule;
                 break;
             }

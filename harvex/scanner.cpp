@@ -1,6 +1,7 @@
 #include "scanner.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "byte_pairs.h"
@@ -26,10 +27,28 @@ namespace {
 constexpr std::array<BytePair, 6> kHeaderPairs = {
     {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}};
 
+// Whether `line` begins with `text`; its first character is compared
+// before the rest, as most lines begin otherwise.
+bool BeginsWith(std::string_view line, std::string_view text) {
+    return line.size() >= text.size() && line[0] == text[0] &&
+           std::memcmp(line.data(), text.data(), text.size()) == 0;
+}
+
+// The same pairs and the first two characters of the database list's
+// column headers: a line without any of them is no header, and the lines
+// before the next one that holds one are passed over in the reader's buffer.
+constexpr std::array<BytePair, 8> kHeaderLinePairs = {
+    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'C', 'o'}}};
+
+const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
+    const std::size_t place = FindAnyPair(std::string_view(reinterpret_cast<const char*>(from), count), kHeaderLinePairs);
+    return place == std::string_view::npos ? nullptr : from + place;
+}
+
 }  // namespace
 
 bool MayBeHeader(std::string_view line) {
-    return HoldsAnyPair(line, kHeaderPairs) || line.starts_with("(X,Y)") || line.starts_with("Coord");
+    return HoldsAnyPair(line, kHeaderPairs) || BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord");
 }
 
 bool ScanCapture(RunState& state) {
@@ -40,6 +59,7 @@ bool ScanCapture(RunState& state) {
     state.listing_read = false;
     state.capture_error = false;
     while (!state.capture.AtEnd()) {
+        state.capture.SkipLinesWithoutMatch(FindHeaderPair);
         state.capture.ReadLine(state.line);
         if (!MayBeHeader(state.line)) continue;
         bool go_on = true;

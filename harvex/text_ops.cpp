@@ -14,48 +14,6 @@ BlankFree::BlankFree(std::string_view text) {
     }
 }
 
-namespace {
-
-// The digits from text[i] on, with blanks passed over when `skip_blanks`:
-// the shared part of both conversions.
-bool ConvertFrom(std::string_view text, std::size_t i, bool skip_blanks, int16_t& value) {
-    value = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    bool any_digit = false;
-    uint16_t acc = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (skip_blanks && c == ' ') continue;
-        if (c < '0' || c > '9') return false;
-        acc = static_cast<uint16_t>(acc * 10u + static_cast<uint16_t>(c - '0'));
-        any_digit = true;
-    }
-    if (!any_digit) return false;
-    if (negative) acc = static_cast<uint16_t>(0u - acc);
-    value = static_cast<int16_t>(acc);
-    return true;
-}
-
-std::size_t LeadingBlanks(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    return i;
-}
-
-}  // namespace
-
-bool Convert(std::string_view text, int16_t& value) {
-    return ConvertFrom(text, LeadingBlanks(text), false, value);
-}
-
-bool ConvertIgnoringBlanks(std::string_view text, int16_t& value) {
-    return ConvertFrom(text, LeadingBlanks(text), true, value);
-}
-
 bool IsRuleLine(std::string_view line) {
     static constexpr std::size_t kRun = 25;
     // Any run of 25 equal characters covers a character at every 25th

@@ -91,46 +91,92 @@ TEST(TextReader, LineEndsAndEndOfFile) {
     }
 }
 
-// Reading with SkipLinesWithout before each line gives the lines that hold
-// the byte, in order, among others of the whole text, and ends on the same
-// last line.
+// Lines of every length up to past two 64-byte search steps, so a line end
+// falls at every place of the first 16 bytes and of the steps after them.
+TEST(TextReader, LinesOfEveryLength) {
+    for (const char* end : {"\r\n", "\r", "\n"}) {
+        std::string bytes;
+        std::vector<std::string> lines;
+        for (std::size_t size = 0; size <= 150; ++size) {
+            lines.push_back(std::string(size, static_cast<char>('a' + size % 26)));
+            bytes += lines.back() + end;
+        }
+        SCOPED_TRACE(end[1] == '\n' ? "CR LF" : end[0] == '\r' ? "CR" : "LF");
+        EXPECT_EQ(AllLines(bytes), lines);
+        for (std::size_t buffer_size : {5, 64, 100, 4096}) {
+            EXPECT_EQ(FileLines(bytes, buffer_size, true), lines) << buffer_size;
+        }
+    }
+}
+
+// Reading with a skip before each line (SkipLinesWithout a byte, or
+// SkipLinesWithoutMatch of a two-character text) gives the lines that hold
+// what is looked for, in order, among others of the whole text, and ends on
+// the same last line.
 TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
-    const std::vector<std::string> texts = {
+    const std::vector<std::string> byte_texts = {
         "", "|", "a\r\nb|\r\nc\r\n", "x\r\n\r\n|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
         "a\nb|\nc\nd\n", "a\nb\nc", "|\r\n|\r\n|\r\n", std::string(300, 'x') + "\r\n|" + std::string(300, 'y') + "\r\nz",
         "l1\r\nl2\r\nl3|\r\nl4\r\n\x1Al5|\r\n",
     };
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        TextReader plain;
-        plain.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
-        const std::vector<std::string> all = ReadAll(plain);
-        for (std::size_t buffer_size : {1, 2, 3, 5, 7, 4096}) {
-            SCOPED_TRACE(buffer_size);
-            testing::TempDir dir;
-            testing::WriteBytes("text.cap", std::vector<uint8_t>(text.begin(), text.end()));
-            TextReader r(buffer_size);
-            ASSERT_TRUE(r.Open("text.cap"));
-            std::vector<std::string> read;
-            std::string_view line;
-            while (!r.AtEnd()) {
-                r.SkipLinesWithout('|');
-                ASSERT_TRUE(r.ReadLine(line));
-                read.push_back(std::string(line));
-            }
-            // A subsequence of all lines that keeps every line with the byte
-            // and the last one.
-            std::size_t at = 0;
-            for (const std::string& l : read) {
-                while (at < all.size() && all[at] != l) {
-                    EXPECT_EQ(all[at].find('|'), std::string::npos) << "skipped: " << all[at];
+    // "w|" as the text looked for: a line that holds '|' and 'w' apart, or
+    // the two across a line end, does not hold it. (The lines of each text
+    // differ, so the lines read show which were passed over.)
+    const std::vector<std::string> pair_texts = {
+        "", "w|", "a\r\nbw|\r\nc\r\n", "x\r\n\r\nw|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
+        "a\nbw|\nc\nd\n", std::string(300, 'x') + "\r\nw|" + std::string(300, 'y') + "\r\nz",
+        "l1\r\nl2\r\nl3w|\r\nl4\r\n\x1Al5w|\r\n", "w|\r\n|w\r\nw\r\n|\r\nw\nw|x\r\n", "a\nw\n|\nw|\n", "a\nw\n|\n",
+    };
+    const auto find_pair = [](const uint8_t* from, std::size_t count) -> const uint8_t* {
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            if (from[i] == 'w' && from[i + 1] == '|') return from + i;
+        }
+        return nullptr;
+    };
+    struct Skip {
+        const char* name;
+        std::string held;
+        bool by_byte;
+        const std::vector<std::string>& texts;
+    };
+    for (const Skip& skip : {Skip{"byte", "|", true, byte_texts}, Skip{"text", "w|", false, pair_texts}}) {
+        SCOPED_TRACE(skip.name);
+        for (const std::string& text : skip.texts) {
+            SCOPED_TRACE(text);
+            TextReader plain;
+            plain.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
+            const std::vector<std::string> all = ReadAll(plain);
+            for (std::size_t buffer_size : {1, 2, 3, 5, 7, 4096}) {
+                SCOPED_TRACE(buffer_size);
+                testing::TempDir dir;
+                testing::WriteBytes("text.cap", std::vector<uint8_t>(text.begin(), text.end()));
+                TextReader r(buffer_size);
+                ASSERT_TRUE(r.Open("text.cap"));
+                std::vector<std::string> read;
+                std::string_view line;
+                while (!r.AtEnd()) {
+                    if (skip.by_byte) {
+                        r.SkipLinesWithout('|');
+                    } else {
+                        r.SkipLinesWithoutMatch(find_pair);
+                    }
+                    ASSERT_TRUE(r.ReadLine(line));
+                    read.push_back(std::string(line));
+                }
+                // A subsequence of all lines that keeps every line with the
+                // byte or text and the last one.
+                std::size_t at = 0;
+                for (const std::string& l : read) {
+                    while (at < all.size() && all[at] != l) {
+                        EXPECT_EQ(all[at].find(skip.held), std::string::npos) << "skipped: " << all[at];
+                        ++at;
+                    }
+                    ASSERT_LT(at, all.size()) << "not a line of the text: " << l;
                     ++at;
                 }
-                ASSERT_LT(at, all.size()) << "not a line of the text: " << l;
-                ++at;
+                EXPECT_EQ(at, all.size());
+                EXPECT_EQ(r.LastLine(), all.empty() ? "" : all.back());
             }
-            EXPECT_EQ(at, all.size());
-            EXPECT_EQ(r.LastLine(), all.empty() ? "" : all.back());
         }
     }
 }

@@ -3,12 +3,14 @@
 // (printable ASCII and line feeds as they are, carriage returns and bells
 // dropped, every other byte as its code page 437 glyph in UTF-8).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "common/runtime_error.h"
 #include "conkit/console.h"
 #include "conkit/cp437.h"
 #include "conkit/system_console.h"
@@ -77,6 +79,34 @@ TEST(PlainBackend, EveryByteInRunsOfEveryLength) {
     }
     EXPECT_EQ(PlainOutput(texts, false), expected_writes);
     EXPECT_EQ(PlainOutput(texts, true), expected_lines);
+}
+
+// The lines written before a run-time error stop come before its report,
+// though the plain output is gathered: the stop's shutdown hooks write it.
+TEST(PlainBackend, LinesComeBeforeTheRunTimeErrorReport) {
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(pipe_ends[1], STDOUT_FILENO);
+        ::close(pipe_ends[0]);
+        Console con(MakePlainBackend());
+        con.WriteLn("Working on fleet # 1");
+        con.Write("partial ");
+        ec::RuntimeError(ec::IoError::kDiskRead, "read game.cap");
+    }
+    ::close(pipe_ends[1]);
+    std::string out;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<std::size_t>(got));
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 100);
+    EXPECT_EQ(out, "Working on fleet # 1\npartial Runtime error 100 at read game.cap.\n");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(FleetNumber, OrdinalLetterBeforeTheLastColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
         ec::FleetRecord fleet;
-        std::string text;
+        std::string_view text;
         EXPECT_EQ(TakeFleetNumber(c.header, fleet, text), c.ok);
         EXPECT_EQ(fleet.number, c.number);
         if (c.ok) {

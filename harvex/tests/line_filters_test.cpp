@@ -3,6 +3,7 @@
 // labels, each checked against the plain substring tests they stand for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -59,6 +60,88 @@ TEST(BytePairs, FoundAtEveryPlaceOfTextsOfEveryLength) {
             std::string last = filler;
             last.back() = 'A';
             EXPECT_FALSE(HoldsAnyPair(last, kPairs)) << size;
+        }
+    }
+}
+
+// The set of pairs a text holds, against a search for each pair in turn:
+// none, one or two pairs placed at every place of texts of every length.
+TEST(BytePairs, PairsHeldAsASearchPerPairFindsThem) {
+    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+    const auto plain = [&](std::string_view text) {
+        unsigned held = 0;
+        for (std::size_t p = 0; p < kPairs.size(); ++p) {
+            if (text.find(std::string{kPairs[p].first, kPairs[p].second}) != std::string_view::npos) held |= 1u << p;
+        }
+        return held;
+    };
+    for (std::size_t size = 0; size <= 70; ++size) {
+        const std::string filler = Filler(size);
+        ASSERT_EQ(PairsHeld(filler, kPairs), 0u) << size;
+        for (std::size_t at = 0; at + 1 < size; ++at) {
+            for (std::size_t p = 0; p < kPairs.size(); ++p) {
+                std::string text = filler;
+                text[at] = kPairs[p].first;
+                text[at + 1] = kPairs[p].second;
+                EXPECT_EQ(PairsHeld(text, kPairs), 1u << p) << "size " << size << " at " << at;
+                // A second pair at the other end of the text.
+                const BytePair& other = kPairs[(p + 1) % kPairs.size()];
+                if (at >= 2) {
+                    text[0] = other.first;
+                    text[1] = other.second;
+                    EXPECT_EQ(PairsHeld(text, kPairs), plain(text)) << "size " << size << " at " << at;
+                }
+            }
+            std::string apart = filler;
+            apart[at] = 'b';
+            apart[at + 1] = 'A';
+            if (at + 2 < size) apart[at + 2] = 'd';
+            EXPECT_EQ(PairsHeld(apart, kPairs), plain(apart)) << size << " " << at;
+        }
+        if (size > 0) {
+            std::string last = filler;
+            last.back() = 'Q';
+            EXPECT_EQ(PairsHeld(last, kPairs), plain(last)) << size;
+        }
+    }
+}
+
+// The first place of any pair, against a search for each pair in turn:
+// pairs at every place of texts of every length, with a second pair after
+// the first.
+TEST(BytePairs, FindAnyPairGivesTheFirstPlaceOfAnyPair) {
+    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+    const auto plain = [&](std::string_view text) {
+        std::size_t first = std::string_view::npos;
+        for (const BytePair& pair : kPairs) first = std::min(first, text.find(std::string{pair.first, pair.second}));
+        return first;
+    };
+    for (std::size_t size = 0; size <= 70; ++size) {
+        const std::string filler = Filler(size);
+        ASSERT_EQ(FindAnyPair(filler, kPairs), std::string_view::npos) << size;
+        for (std::size_t at = 0; at + 1 < size; ++at) {
+            for (std::size_t p = 0; p < kPairs.size(); ++p) {
+                std::string text = filler;
+                text[at] = kPairs[p].first;
+                text[at + 1] = kPairs[p].second;
+                EXPECT_EQ(FindAnyPair(text, kPairs), at) << "size " << size << " at " << at;
+                if (at + 3 < size) {
+                    const BytePair& other = kPairs[(p + 2) % kPairs.size()];
+                    text[size - 2] = other.first;
+                    text[size - 1] = other.second;
+                    EXPECT_EQ(FindAnyPair(text, kPairs), plain(text)) << "size " << size << " at " << at;
+                }
+            }
+            std::string apart = filler;
+            apart[at] = 'b';
+            apart[at + 1] = 'A';
+            if (at + 2 < size) apart[at + 2] = 'd';
+            EXPECT_EQ(FindAnyPair(apart, kPairs), plain(apart)) << size << " " << at;
+        }
+        if (size > 0) {
+            std::string last = filler;
+            last.back() = 'Q';
+            EXPECT_EQ(FindAnyPair(last, kPairs), std::string_view::npos) << size;
         }
     }
 }
