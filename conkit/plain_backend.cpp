@@ -54,6 +54,8 @@ std::size_t PlainRun(std::string_view bytes) {
 class PendingOutput {
 public:
     void Append(std::string_view text) {
+        // An empty view may have no pointer at all, which memcpy must not get.
+        if (text.empty()) return;
         if (text.size() > sizeof bytes_ - size_) {
             Flush();
             if (text.size() > sizeof bytes_) {

@@ -40,10 +40,13 @@ std::string PlainOutput(const std::vector<std::string>& texts, bool as_lines) {
     {
         Console con(MakePlainBackend());
         for (const std::string& text : texts) {
+            // An empty text is handed on as a view without a pointer, as an
+            // empty line read from a capture may be.
+            const std::string_view view = text.empty() ? std::string_view() : std::string_view(text);
             if (as_lines) {
-                con.WriteLn(text);
+                con.WriteLn(view);
             } else {
-                con.Write(text);
+                con.Write(view);
             }
         }
     }
@@ -70,7 +73,10 @@ TEST(PlainBackend, EveryByteInRunsOfEveryLength) {
             expected_lines += ByTheRule(text) + "\n";
         }
     }
-    // Texts longer than any buffer on the way, with and without glyphs.
+    // An empty text, then texts longer than any buffer on the way, with and
+    // without glyphs.
+    texts.push_back(std::string());
+    expected_lines += "\n";
     texts.push_back(std::string(700, 'x'));
     texts.push_back(std::string(300, static_cast<char>(196)) + std::string(300, '-'));
     for (std::size_t i = texts.size() - 2; i < texts.size(); ++i) {
