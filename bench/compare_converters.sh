@@ -46,6 +46,21 @@ mkdir -p "$seeded"
 differences=0
 runs=0
 
+# compare_sides LABEL: counts a run and compares the output and the folder
+# the old build left with those of the new one.
+compare_sides() {
+    runs=$((runs + 1))
+    if ! cmp -s "$work/old.out" "$work/new.out"; then
+        echo "DIFFERENT output: $1"
+        differences=$((differences + 1))
+    fi
+    if ! diff -rq "$work/old" "$work/new" > /dev/null; then
+        echo "DIFFERENT files: $1"
+        diff -rq "$work/old" "$work/new" | head -5
+        differences=$((differences + 1))
+    fi
+}
+
 # run_pair LABEL START_FOLDER PROGRAM ARGS...: runs both builds and compares.
 run_pair() {
     local label="$1" start="$2" program="$3"
@@ -60,16 +75,7 @@ run_pair() {
         (cd "$work/$side" && "$bin/$program" "$@" > "$work/$side.out" 2>&1 < /dev/null
          echo "exit $?" >> "$work/$side.out")
     done
-    runs=$((runs + 1))
-    if ! cmp -s "$work/old.out" "$work/new.out"; then
-        echo "DIFFERENT output: $label"
-        differences=$((differences + 1))
-    fi
-    if ! diff -rq "$work/old" "$work/new" > /dev/null; then
-        echo "DIFFERENT files: $label"
-        diff -rq "$work/old" "$work/new" | head -5
-        differences=$((differences + 1))
-    fi
+    compare_sides "$label"
 }
 
 for cap in "${captures[@]}"; do
@@ -97,15 +103,7 @@ if [ "${WINDOWED:-0}" = 1 ]; then
                     TERM=xterm timeout 30 script -qec "stty cols 80 rows 25 -echo; $bin/$program $cap" /dev/null \
                     > "$work/$side.out" 2>&1)
             done
-            runs=$((runs + 1))
-            if ! cmp -s "$work/old.out" "$work/new.out"; then
-                echo "DIFFERENT terminal output: $program $name"
-                differences=$((differences + 1))
-            fi
-            if ! diff -rq "$work/old" "$work/new" > /dev/null; then
-                echo "DIFFERENT files: $program $name (terminal)"
-                differences=$((differences + 1))
-            fi
+            compare_sides "$program $name (terminal)"
         done
     done
 fi

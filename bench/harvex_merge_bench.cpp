@@ -52,6 +52,30 @@ void BM_MergeInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeInMemory)->Args({10000, 2000})->Args({20000, 4000})->Args({40000, 8000});
 
+// A fresh temporary folder made the current one for a benchmark, left and
+// removed with everything in it at the end.
+class BenchFolder {
+public:
+    BenchFolder() : old_dir_(std::filesystem::current_path()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
+        if (mkdtemp(tmpl.data()) == nullptr) return;
+        path_ = tmpl;
+        std::filesystem::current_path(path_);
+    }
+    ~BenchFolder() {
+        if (path_.empty()) return;
+        std::filesystem::current_path(old_dir_);
+        std::filesystem::remove_all(path_);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+    bool Made() const { return !path_.empty(); }
+
+private:
+    std::filesystem::path old_dir_;
+    std::filesystem::path path_;
+};
+
 void WriteRecords(const std::string& name, const std::vector<ec::PlanetRecord>& records) {
     std::vector<uint8_t> bytes(records.size() * ec::PlanetRecord::kSize);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -65,13 +89,11 @@ void WriteRecords(const std::string& name, const std::vector<ec::PlanetRecord>& 
 // The whole update over real files: read both files, merge, write the
 // merged database durably, put it in place.
 void BM_UpdatePlanetDatabase(benchmark::State& state) {
-    const auto old_dir = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) {
+    const BenchFolder folder;
+    if (!folder.Made()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    std::filesystem::current_path(tmpl);
     const auto db = Database(static_cast<int>(state.range(0)));
     const auto captured = Captured(static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -85,8 +107,6 @@ void BM_UpdatePlanetDatabase(benchmark::State& state) {
         state.ResumeTiming();
         harvex::UpdatePlanetDatabase(run);
     }
-    std::filesystem::current_path(old_dir);
-    std::filesystem::remove_all(tmpl);
 }
 BENCHMARK(BM_UpdatePlanetDatabase)
     ->Args({10000, 2000})
@@ -97,13 +117,11 @@ BENCHMARK(BM_UpdatePlanetDatabase)
 // The backup of a database of range(0) records: copied, pushed to the disk
 // and renamed into place.
 void BM_CopyFileDurably(benchmark::State& state) {
-    const auto old_dir = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
-    if (mkdtemp(tmpl.data()) == nullptr) {
+    const BenchFolder folder;
+    if (!folder.Made()) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    std::filesystem::current_path(tmpl);
     WriteRecords("Planets.dat", Database(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         const ec::FileResult r = ec::CopyFileDurably("Planets.dat", "Planets.bak");
@@ -111,8 +129,6 @@ void BM_CopyFileDurably(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * state.range(0) *
                             static_cast<int64_t>(ec::PlanetRecord::kSize));
-    std::filesystem::current_path(old_dir);
-    std::filesystem::remove_all(tmpl);
 }
 BENCHMARK(BM_CopyFileDurably)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

@@ -308,27 +308,6 @@ IoError RecordFile::Identity(FileIdentity& out) {
     return IoError::kNone;
 }
 
-IoError ReadFileTail(std::string_view name, std::size_t from, std::vector<uint8_t>& out) {
-    out.clear();
-    const std::string path = ResolveName(name);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return IoErrorFromErrno(errno, IoError::kFileNotFound);
-    IoError err = IoError::kNone;
-    struct stat st;
-    if (::fstat(::fileno(f), &st) != 0) {
-        err = IoError::kDiskRead;
-    } else if (static_cast<std::size_t>(st.st_size) > from) {
-        out.resize(static_cast<std::size_t>(st.st_size) - from);
-        if (std::fseek(f, static_cast<long>(from), SEEK_SET) != 0 ||
-            std::fread(out.data(), 1, out.size(), f) != out.size()) {
-            out.clear();
-            err = IoError::kDiskRead;
-        }
-    }
-    std::fclose(f);
-    return err;
-}
-
 IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out) {
     out.clear();
     const std::string path = ResolveName(name);

@@ -164,10 +164,6 @@ IoError ReadAllRecords(std::string_view name, std::vector<T>& out) {
     return err != IoError::kNone ? err : close_err;
 }
 
-// Reads the bytes of a file from byte `from` to its end (none when the file
-// is shorter).
-IoError ReadFileTail(std::string_view name, std::size_t from, std::vector<uint8_t>& out);
-
 // Reads a whole file into memory.
 IoError ReadFileBytes(std::string_view name, std::vector<uint8_t>& out);
 

@@ -75,8 +75,7 @@ bool TextReader::Open(std::string_view name) {
         end_ = static_cast<std::size_t>(z - data_);
         source_done_ = true;
     }
-    ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
-    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
+    FixLineEnd();
     return true;
 }
 
@@ -90,8 +89,7 @@ void TextReader::OpenBytes(std::vector<uint8_t> bytes) {
     if (const uint8_t* z = Find(data_, end_, kCtrlZ)) end_ = static_cast<std::size_t>(z - data_);
     source_done_ = true;
     open_ = true;
-    ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
-    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
+    FixLineEnd();
 }
 
 void TextReader::Close() {
@@ -106,6 +104,11 @@ void TextReader::Close() {
     last_line_ = {};
     ending_ = LineEnd::kCarriageReturn;
     end_byte_ = kCR;
+}
+
+void TextReader::FixLineEnd() {
+    ending_ = HoldsCarriageReturn() ? LineEnd::kCarriageReturn : LineEnd::kLineFeed;
+    end_byte_ = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
 }
 
 bool TextReader::HoldsCarriageReturn() {
@@ -197,12 +200,11 @@ bool TextReader::ReadLineSlowly(std::string_view& line) {
     // The common case: the whole line end stands in the buffer.
     const uint8_t* from = data_ + begin_;
     const std::size_t available = end_ - begin_;
-    const uint8_t end_byte = ending_ == LineEnd::kCarriageReturn ? kCR : kLF;
-    if (const uint8_t* found = Find(from, available, end_byte); found != nullptr) {
+    if (const uint8_t* found = Find(from, available, end_byte_); found != nullptr) {
         const auto length = static_cast<std::size_t>(found - from);
         last_line_ = std::string_view(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength));
         begin_ += length + 1;
-        if (end_byte == kCR) {
+        if (end_byte_ == kCR) {
             if (begin_ < end_) {
                 if (data_[begin_] == kLF) ++begin_;
             } else if (!source_done_) {
@@ -216,16 +218,16 @@ bool TextReader::ReadLineSlowly(std::string_view& line) {
         line = last_line_;
         return true;
     }
-    last_line_ = line = ReadLineAcrossBuffers(end_byte);
+    last_line_ = line = ReadLineAcrossBuffers();
     return true;
 }
 
-std::string_view TextReader::ReadLineAcrossBuffers(uint8_t end_byte) {
+std::string_view TextReader::ReadLineAcrossBuffers() {
     spill_.clear();
     while (Fill()) {
         const uint8_t* from = data_ + begin_;
         const std::size_t available = end_ - begin_;
-        const uint8_t* found = Find(from, available, end_byte);
+        const uint8_t* found = Find(from, available, end_byte_);
         const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);
         if (spill_.size() < kMaxLineLength) {
             spill_.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - spill_.size()));
@@ -233,7 +235,7 @@ std::string_view TextReader::ReadLineAcrossBuffers(uint8_t end_byte) {
         begin_ += length;
         if (found != nullptr) {
             ++begin_;
-            if (end_byte == kCR) SkipLineFeed();
+            if (end_byte_ == kCR) SkipLineFeed();
             break;
         }
     }

@@ -146,13 +146,15 @@ private:
     // the half that holds the line handed out last stays as it is.
     bool Refill();
     // A line that does not end within the buffer, gathered in spill_.
-    std::string_view ReadLineAcrossBuffers(uint8_t end_byte);
+    std::string_view ReadLineAcrossBuffers();
     // Skips a line feed that follows a carriage return, if there is one.
     void SkipLineFeed();
     // Whether the text up to its first Ctrl-Z holds a carriage return; the
     // part already in the buffer is looked at first, the rest of a file is
     // read past the stream's position without moving it.
     bool HoldsCarriageReturn();
+    // Sets the line end the text is read with (ending_ and its byte).
+    void FixLineEnd();
 
     std::size_t buffer_size_;
     // A file's two halves of buffer_size_ bytes each, or the whole text read

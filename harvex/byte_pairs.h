@@ -23,23 +23,6 @@ struct BytePair {
 namespace byte_pairs_detail {
 
 #if defined(__SSE2__)
-// The pairs that start at the 16 positions of `at` (the 17 bytes from `at`
-// are read): the first characters are looked for in one go, and only where
-// one stands is its second character compared.
-template <std::size_t N>
-inline bool BlockHoldsPair(const char* at, const std::array<BytePair, N>& pairs) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    __m128i firsts = _mm_setzero_si128();
-    for (const BytePair& pair : pairs) firsts = _mm_or_si128(firsts, _mm_cmpeq_epi8(block, _mm_set1_epi8(pair.first)));
-    for (unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(firsts)); hits != 0; hits &= hits - 1) {
-        const char* here = at + __builtin_ctz(hits);
-        for (const BytePair& pair : pairs) {
-            if (here[0] == pair.first && here[1] == pair.second) return true;
-        }
-    }
-    return false;
-}
-
 // The first of the 16 positions of `at` where a pair starts, or -1.
 template <std::size_t N>
 inline int FirstPairInBlock(const char* at, const std::array<BytePair, N>& pairs) {
@@ -100,33 +83,7 @@ inline std::size_t FindAnyPair(std::string_view text, const std::array<BytePair,
 // holds none of the texts that contain one of them.
 template <std::size_t N>
 inline bool HoldsAnyPair(std::string_view text, const std::array<BytePair, N>& pairs) {
-#if defined(__SSE2__)
-    constexpr std::size_t kBlock = 16;
-    const char* at = text.data();
-    const std::size_t size = text.size();
-    if (size < 2) return false;
-    if (size <= kBlock) {
-        // A short text is looked at in a copy padded with NULs, which no
-        // pair holds.
-        char padded[kBlock + 1] = {};
-        std::memcpy(padded, at, size);
-        return byte_pairs_detail::BlockHoldsPair(padded, pairs);
-    }
-    // Blocks of 16 starting positions while 17 bytes are left; the last
-    // block ends at the text's end (and may overlap the one before it).
-    std::size_t start = 0;
-    for (; start + kBlock + 1 <= size; start += kBlock) {
-        if (byte_pairs_detail::BlockHoldsPair(at + start, pairs)) return true;
-    }
-    return start + 1 < size && byte_pairs_detail::BlockHoldsPair(at + size - kBlock - 1, pairs);
-#else
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        for (const BytePair& pair : pairs) {
-            if (text[i] == pair.first && text[i + 1] == pair.second) return true;
-        }
-    }
-    return false;
-#endif
+    return FindAnyPair(text, pairs) != std::string_view::npos;
 }
 
 // Which of the pairs `text` holds: bit i for pairs[i]. A clear bit proves

@@ -173,20 +173,6 @@ TEST(RecordFiles, FailedBufferedWriteIsReportedLater) {
     }
 }
 
-TEST(FileTail, BytesFromAnOffsetToTheEnd) {
-    TempDir dir;
-    WriteBytes("t.dat", {1, 2, 3, 4, 5});
-    const std::vector<std::pair<std::size_t, std::vector<uint8_t>>> cases = {
-        {0, {1, 2, 3, 4, 5}}, {3, {4, 5}}, {5, {}}, {9, {}}};
-    for (const auto& [from, tail] : cases) {
-        std::vector<uint8_t> out = {99};
-        EXPECT_EQ(ReadFileTail("T.DAT", from, out), IoError::kNone);
-        EXPECT_EQ(out, tail) << "from " << from;
-    }
-    std::vector<uint8_t> out;
-    EXPECT_EQ(ReadFileTail("absent.dat", 0, out), IoError::kFileNotFound);
-}
-
 // Block reads see the records still in the stream's buffer, stop short only
 // at the end of the file and leave the record position where it was.
 TEST(RecordFiles, BlockReadsFromAnOffset) {
