@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -126,5 +127,66 @@ inline unsigned PairsHeld(std::string_view text, const std::array<BytePair, N>& 
 #endif
     return held;
 }
+
+// A set of up to eight pairs, ready for the look-ups below. Where the
+// processor has AVX2 (looked up once at start) the look-ups take 32 places
+// at a time: each pair owns one bit, set in four 16-entry tables at the low
+// and high half of its first and of its second character, so a place holds
+// pair i exactly when bit i survives the four table look-ups of its two
+// characters. Elsewhere they test each pair in turn (the functions above).
+// Build it as a constant, so the tables are made when the program is built.
+struct PairTables {
+    uint8_t first_low[16];
+    uint8_t first_high[16];
+    uint8_t second_low[16];
+    uint8_t second_high[16];
+};
+
+namespace byte_pairs_detail {
+
+// Whether the 32-place look-ups are used: the processor has AVX2 and no
+// test has turned them off.
+extern bool wide_look_ups;
+inline bool WideLookUps() { return wide_look_ups; }
+// Tests run every look-up both ways.
+void SetWideLookUps(bool on);
+std::size_t FindWide(const char* at, std::size_t size, const PairTables& tables);
+unsigned HeldWide(const char* at, std::size_t size, const PairTables& tables);
+
+}  // namespace byte_pairs_detail
+
+template <std::size_t N>
+class PairSearch {
+public:
+    static_assert(N >= 1 && N <= 8);
+    constexpr explicit PairSearch(const std::array<BytePair, N>& pairs) : pairs_(pairs) {
+        for (std::size_t p = 0; p < N; ++p) {
+            const auto first = static_cast<uint8_t>(pairs[p].first);
+            const auto second = static_cast<uint8_t>(pairs[p].second);
+            const auto bit = static_cast<uint8_t>(1u << p);
+            tables_.first_low[first & 15] |= bit;
+            tables_.first_high[first >> 4] |= bit;
+            tables_.second_low[second & 15] |= bit;
+            tables_.second_high[second >> 4] |= bit;
+        }
+    }
+
+    // The place where the first pair found starts (both its characters in
+    // `text`); npos when it holds none.
+    std::size_t Find(std::string_view text) const {
+        if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::FindWide(text.data(), text.size(), tables_);
+        return FindAnyPair(text, pairs_);
+    }
+    bool Holds(std::string_view text) const { return Find(text) != std::string_view::npos; }
+    // Which pairs `text` holds: bit i for pair i.
+    unsigned Held(std::string_view text) const {
+        if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::HeldWide(text.data(), text.size(), tables_);
+        return PairsHeld(text, pairs_);
+    }
+
+private:
+    std::array<BytePair, N> pairs_;
+    PairTables tables_{};
+};
 
 }  // namespace harvex

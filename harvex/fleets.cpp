@@ -19,7 +19,7 @@ namespace {
 // The texts the fleet list acts on hold "(P" ("(Press Return)"), "/G" (the
 // starbase headers' "Escort/Guard") or "t;" (a report's "Fleet;"); a line
 // without any of them is passed over.
-constexpr std::array<BytePair, 3> kFleetListPairs = {{{'(', 'P'}, {'/', 'G'}, {'t', ';'}}};
+constexpr PairSearch<3> kFleetListPairs(std::array<BytePair, 3>{{{'(', 'P'}, {'/', 'G'}, {'t', ';'}}});
 constexpr unsigned kPromptPair = 1u << 0;
 constexpr unsigned kStarbasePair = 1u << 1;
 constexpr unsigned kFleetPair = 1u << 2;
@@ -55,7 +55,7 @@ bool ReadFleetList(RunState& state) {
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
-        const unsigned held = PairsHeld(state.line, kFleetListPairs);
+        const unsigned held = kFleetListPairs.Held(state.line);
         if (held == 0) continue;
         if ((held & kPromptPair) != 0 && Contains(state.line, "(Press Return)")) list_done = true;
         if ((held & kStarbasePair) != 0 && StarbaseHeaderLayout(state.line)) list_done = true;

@@ -24,8 +24,8 @@ namespace {
 // (the empire list's and the profile's "Name"), "Li" ("Listing planets"),
 // "(d" ("(detailed)") and "/G" (the starbase headers' "Escort/Guard"); the
 // database list's column headers begin with "(X,Y)" or "Coord".
-constexpr std::array<BytePair, 6> kHeaderPairs = {
-    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}};
+constexpr PairSearch<6> kHeaderPairs(std::array<BytePair, 6>{
+    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}});
 
 // Whether `line` begins with `text`; its first character is compared
 // before the rest, as most lines begin otherwise.
@@ -37,18 +37,18 @@ bool BeginsWith(std::string_view line, std::string_view text) {
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr std::array<BytePair, 8> kHeaderLinePairs = {
-    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'C', 'o'}}};
+constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{
+    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'C', 'o'}}});
 
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
-    const std::size_t place = FindAnyPair(std::string_view(reinterpret_cast<const char*>(from), count), kHeaderLinePairs);
+    const std::size_t place = kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
     return place == std::string_view::npos ? nullptr : from + place;
 }
 
 }  // namespace
 
 bool MayBeHeader(std::string_view line) {
-    return HoldsAnyPair(line, kHeaderPairs) || BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord");
+    return kHeaderPairs.Holds(line) || BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord");
 }
 
 bool ScanCapture(RunState& state) {

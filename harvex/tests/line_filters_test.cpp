@@ -36,72 +36,93 @@ bool PlainHoldsAnyPair(std::string_view text, const std::array<BytePair, 3>& pai
     return false;
 }
 
-TEST(BytePairs, FoundAtEveryPlaceOfTextsOfEveryLength) {
-    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+// Every pair look-up is run with the 32-place look-ups (where the processor
+// has them) and with the pair-by-pair tests.
+class BytePairs : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        was_wide_ = byte_pairs_detail::WideLookUps();
+        byte_pairs_detail::SetWideLookUps(GetParam());
+        if (GetParam() && !byte_pairs_detail::WideLookUps()) GTEST_SKIP() << "no AVX2 here";
+    }
+    void TearDown() override { byte_pairs_detail::SetWideLookUps(was_wide_); }
+
+    static constexpr std::array<BytePair, 3> kPairArray = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+    static constexpr PairSearch<3> kPairs{kPairArray};
+
+private:
+    bool was_wide_ = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWays, BytePairs, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "PairByPair"; });
+
+TEST_P(BytePairs, FoundAtEveryPlaceOfTextsOfEveryLength) {
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
-        ASSERT_FALSE(HoldsAnyPair(filler, kPairs)) << size;
+        ASSERT_FALSE(kPairs.Holds(filler)) << size;
         for (std::size_t at = 0; at + 1 < size; ++at) {
-            for (const BytePair& pair : kPairs) {
+            for (const BytePair& pair : kPairArray) {
                 std::string text = filler;
                 text[at] = pair.first;
                 text[at + 1] = pair.second;
-                EXPECT_TRUE(HoldsAnyPair(text, kPairs)) << "size " << size << " at " << at;
+                EXPECT_TRUE(kPairs.Holds(text)) << "size " << size << " at " << at;
             }
             // The two characters apart, or in the wrong order, are no pair.
             std::string apart = filler;
             apart[at] = 'b';
             apart[at + 1] = 'A';
             if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(HoldsAnyPair(apart, kPairs), PlainHoldsAnyPair(apart, kPairs)) << size << " " << at;
+            EXPECT_EQ(kPairs.Holds(apart), PlainHoldsAnyPair(apart, kPairArray)) << size << " " << at;
         }
         if (size > 0) {
             // A first character at the very end has no second one.
             std::string last = filler;
             last.back() = 'A';
-            EXPECT_FALSE(HoldsAnyPair(last, kPairs)) << size;
+            EXPECT_FALSE(kPairs.Holds(last)) << size;
         }
     }
 }
 
 // The set of pairs a text holds, against a search for each pair in turn:
 // none, one or two pairs placed at every place of texts of every length.
-TEST(BytePairs, PairsHeldAsASearchPerPairFindsThem) {
-    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+TEST_P(BytePairs, PairsHeldAsASearchPerPairFindsThem) {
     const auto plain = [&](std::string_view text) {
         unsigned held = 0;
-        for (std::size_t p = 0; p < kPairs.size(); ++p) {
-            if (text.find(std::string{kPairs[p].first, kPairs[p].second}) != std::string_view::npos) held |= 1u << p;
+        for (std::size_t p = 0; p < kPairArray.size(); ++p) {
+            if (text.find(std::string{kPairArray[p].first, kPairArray[p].second}) != std::string_view::npos) {
+                held |= 1u << p;
+            }
         }
         return held;
     };
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
-        ASSERT_EQ(PairsHeld(filler, kPairs), 0u) << size;
+        ASSERT_EQ(kPairs.Held(filler), 0u) << size;
         for (std::size_t at = 0; at + 1 < size; ++at) {
-            for (std::size_t p = 0; p < kPairs.size(); ++p) {
+            for (std::size_t p = 0; p < kPairArray.size(); ++p) {
                 std::string text = filler;
-                text[at] = kPairs[p].first;
-                text[at + 1] = kPairs[p].second;
-                EXPECT_EQ(PairsHeld(text, kPairs), 1u << p) << "size " << size << " at " << at;
+                text[at] = kPairArray[p].first;
+                text[at + 1] = kPairArray[p].second;
+                EXPECT_EQ(kPairs.Held(text), 1u << p) << "size " << size << " at " << at;
                 // A second pair at the other end of the text.
-                const BytePair& other = kPairs[(p + 1) % kPairs.size()];
+                const BytePair& other = kPairArray[(p + 1) % kPairArray.size()];
                 if (at >= 2) {
                     text[0] = other.first;
                     text[1] = other.second;
-                    EXPECT_EQ(PairsHeld(text, kPairs), plain(text)) << "size " << size << " at " << at;
+                    EXPECT_EQ(kPairs.Held(text), plain(text)) << "size " << size << " at " << at;
                 }
             }
             std::string apart = filler;
             apart[at] = 'b';
             apart[at + 1] = 'A';
             if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(PairsHeld(apart, kPairs), plain(apart)) << size << " " << at;
+            EXPECT_EQ(kPairs.Held(apart), plain(apart)) << size << " " << at;
         }
         if (size > 0) {
             std::string last = filler;
             last.back() = 'Q';
-            EXPECT_EQ(PairsHeld(last, kPairs), plain(last)) << size;
+            EXPECT_EQ(kPairs.Held(last), plain(last)) << size;
         }
     }
 }
@@ -109,40 +130,68 @@ TEST(BytePairs, PairsHeldAsASearchPerPairFindsThem) {
 // The first place of any pair, against a search for each pair in turn:
 // pairs at every place of texts of every length, with a second pair after
 // the first.
-TEST(BytePairs, FindAnyPairGivesTheFirstPlaceOfAnyPair) {
-    constexpr std::array<BytePair, 3> kPairs = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+TEST_P(BytePairs, FindGivesTheFirstPlaceOfAnyPair) {
     const auto plain = [&](std::string_view text) {
         std::size_t first = std::string_view::npos;
-        for (const BytePair& pair : kPairs) first = std::min(first, text.find(std::string{pair.first, pair.second}));
+        for (const BytePair& pair : kPairArray) first = std::min(first, text.find(std::string{pair.first, pair.second}));
         return first;
     };
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
-        ASSERT_EQ(FindAnyPair(filler, kPairs), std::string_view::npos) << size;
+        ASSERT_EQ(kPairs.Find(filler), std::string_view::npos) << size;
         for (std::size_t at = 0; at + 1 < size; ++at) {
-            for (std::size_t p = 0; p < kPairs.size(); ++p) {
+            for (std::size_t p = 0; p < kPairArray.size(); ++p) {
                 std::string text = filler;
-                text[at] = kPairs[p].first;
-                text[at + 1] = kPairs[p].second;
-                EXPECT_EQ(FindAnyPair(text, kPairs), at) << "size " << size << " at " << at;
+                text[at] = kPairArray[p].first;
+                text[at + 1] = kPairArray[p].second;
+                EXPECT_EQ(kPairs.Find(text), at) << "size " << size << " at " << at;
                 if (at + 3 < size) {
-                    const BytePair& other = kPairs[(p + 2) % kPairs.size()];
+                    const BytePair& other = kPairArray[(p + 2) % kPairArray.size()];
                     text[size - 2] = other.first;
                     text[size - 1] = other.second;
-                    EXPECT_EQ(FindAnyPair(text, kPairs), plain(text)) << "size " << size << " at " << at;
+                    EXPECT_EQ(kPairs.Find(text), plain(text)) << "size " << size << " at " << at;
                 }
             }
             std::string apart = filler;
             apart[at] = 'b';
             apart[at + 1] = 'A';
             if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(FindAnyPair(apart, kPairs), plain(apart)) << size << " " << at;
+            EXPECT_EQ(kPairs.Find(apart), plain(apart)) << size << " " << at;
         }
         if (size > 0) {
             std::string last = filler;
             last.back() = 'Q';
-            EXPECT_EQ(FindAnyPair(last, kPairs), std::string_view::npos) << size;
+            EXPECT_EQ(kPairs.Find(last), std::string_view::npos) << size;
         }
+    }
+}
+
+// Eight pairs whose characters share halves with each other ('P' 0x50 and
+// 'L' 0x4C against '@' 0x40 and 'l' 0x6C...): the look-up must not take a
+// mix of two pairs' halves for a pair. Random texts of those characters,
+// against a search for each pair in turn.
+TEST_P(BytePairs, EightPairsWithSharedHalvesAsASearchPerPairFindsThem) {
+    static constexpr std::array<BytePair, 8> kEight = {
+        {{'P', 'l'}, {'P', 'L'}, {'@', 'l'}, {'L', '\x5C'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'\xC0', 'o'}}};
+    static constexpr PairSearch<8> kSearch{kEight};
+    const std::string alphabet = std::string("PLl@\\(dX/GoLp0`\xC0\xCFx ") + std::string(1, '\0');
+    uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        std::string text(next() % 100, ' ');
+        for (char& c : text) c = alphabet[next() % alphabet.size()];
+        std::size_t first = std::string_view::npos;
+        unsigned held = 0;
+        for (std::size_t p = 0; p < kEight.size(); ++p) {
+            const std::size_t at = text.find(std::string{kEight[p].first, kEight[p].second});
+            first = std::min(first, at);
+            if (at != std::string_view::npos) held |= 1u << p;
+        }
+        ASSERT_EQ(kSearch.Find(text), first) << text;
+        ASSERT_EQ(kSearch.Held(text), held) << text;
     }
 }
 
