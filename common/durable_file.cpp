@@ -155,6 +155,31 @@ FileResult CopyFileDurably(std::string_view from, std::string_view to) {
     return out.Commit();
 }
 
+FileResult LinkFileDurably(std::string_view from, std::string_view to) {
+    const std::string source = ResolveName(from);
+    const std::string target = ResolveName(to);
+    const std::string temp = TempNameFor(target);
+    ::unlink(temp.c_str());
+    if (::link(source.c_str(), temp.c_str()) != 0) return FailedErrno("link", to, IoError::kAccessDenied);
+    const bool renamed = ::rename(temp.c_str(), target.c_str()) == 0;
+    const int rename_errno = errno;
+    // A rename onto another name of the same file leaves both names.
+    ::unlink(temp.c_str());
+    if (!renamed) {
+        errno = rename_errno;
+        return FailedErrno("rename", to, IoError::kAccessDenied);
+    }
+    if (!SyncFolder(target)) return FailedErrno("flush", to, IoError::kDiskWrite);
+    return {};
+}
+
+bool SameFile(std::string_view a, std::string_view b) {
+    struct stat first;
+    struct stat second;
+    return ::stat(ResolveName(a).c_str(), &first) == 0 && ::stat(ResolveName(b).c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 FileResult DiscardLeftoverTemp(std::string_view name) {
     const std::string temp = TempNameFor(ResolveName(name));
     if (::unlink(temp.c_str()) != 0 && errno != ENOENT) {

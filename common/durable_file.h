@@ -43,6 +43,18 @@ FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> byte
 // write. A source that cannot be opened fails with "open" and names it.
 FileResult CopyFileDurably(std::string_view from, std::string_view to);
 
+// Makes `to` a second name of the file `from` (linked under the temporary
+// name, renamed into place, the folder pushed to the disk): a backup made
+// without copying a byte. It keeps the content `from` has now only as long
+// as `from` is replaced whole and never written in place (see SameFile).
+// Fails where the file system has no second names for a file; `to` is then
+// left as it was.
+FileResult LinkFileDurably(std::string_view from, std::string_view to);
+
+// Whether the two names (matched without regard to letter case) are names
+// of one and the same file.
+bool SameFile(std::string_view a, std::string_view b);
+
 // The streaming form of WriteFileDurably, for a content too large to hold:
 // Create, any number of Write calls, then Commit. Every write is checked;
 // a writer destroyed without a successful Commit removes its temporary

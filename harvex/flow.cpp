@@ -78,17 +78,24 @@ bool RestoreLeftoverDatabase(RunState& state) {
     return true;
 }
 
+constexpr const char* kDatabaseBackup = "Planets.bak";
+
 // Copies each data file that can be opened to its backup. A backup that
-// cannot be written whole stops the run before anything is changed.
+// cannot be written whole stops the run before anything is changed. The
+// planet database, which may be large, is backed up as a second name of its
+// file where the file system allows it, which copies nothing: the run
+// replaces Planets.dat whole and never writes into it (a run that stops
+// with the database unmerged separates the two, SeparateDatabaseBackup).
 bool BackUpDataFiles(RunState& state) {
     static constexpr std::pair<const char*, const char*> kPairs[] = {
-        {"Planets.dat", "Planets.bak"}, {"Navi.Dat", "Navi.Bak"},
+        {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
         {"Imperi.Dat", "Imperi.Bak"},   {"Profilo.Dat", "Profilo.Bak"},
         {"StarBase.Dat", "StarBase.Bak"},
     };
     for (const auto& [data_file, backup_file] : kPairs) {
         if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
         WriteLine(state, std::string("Backing up ") + data_file);
+        if (data_file == std::string_view(kDatabaseFile) && ec::LinkFileDurably(data_file, backup_file).Ok()) continue;
         if (!FileOk(state, ec::CopyFileDurably(data_file, backup_file))) return false;
     }
     return true;
@@ -109,6 +116,17 @@ bool PreparePlanetFiles(RunState& state) {
 
 // The exit code of a run stopped by a failed file operation.
 int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
+
+// A run that stops with Planets.dat still the file its backup names (before
+// the merge has replaced it) makes the backup a copy of its own: the viewer
+// saves planets into Planets.dat in place, which must leave the backup as
+// it is. Returns the run's exit code, or the copy's failure after a run
+// that had none.
+int SeparateDatabaseBackup(RunState& state, int code) {
+    if (!ec::SameFile(kDatabaseFile, kDatabaseBackup)) return code;
+    if (FileOk(state, ec::CopyFileDurably(kDatabaseFile, kDatabaseBackup)) || code != 0) return code;
+    return FileErrorCode(state);
+}
 
 void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
@@ -278,12 +296,12 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     ec::DataFolderLock update_lock;
     update_lock.Acquire();
     if (!RestoreLeftoverDatabase(state) || !BackUpDataFiles(state) || !PreparePlanetFiles(state)) {
-        return FileErrorCode(state);
+        return SeparateDatabaseBackup(state, FileErrorCode(state));
     }
     if (!ScanCapture(state)) {
-        return state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state);
+        return SeparateDatabaseBackup(state, state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state));
     }
-    if (!UpdatePlanetDatabase(state)) return FileErrorCode(state);
+    if (!UpdatePlanetDatabase(state)) return SeparateDatabaseBackup(state, FileErrorCode(state));
     state.database_moved = false;
     update_lock.Release();
     state.capture.Close();

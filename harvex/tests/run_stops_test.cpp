@@ -94,13 +94,19 @@ TEST_F(RunStops, EachStopGivesItsCodeAndMessage) {
         for (const auto& e : fs::directory_iterator(".")) {
             EXPECT_NE(e.path().extension(), ".new") << e.path();
         }
+        // The viewer writes into Planets.dat in place: after any stop the
+        // backup must be a file of its own.
+        EXPECT_FALSE(ec::SameFile("Planets.dat", "Planets.bak"));
     }
 }
 
+// The planet database is backed up without writing a byte; the fleet file
+// after it is copied, and the disk is full for that copy.
 TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
-    testing::WriteBytes("Planets.dat",
-                        Bytes(std::vector(200, PlanetAt(3, 4, 1, 0, "Home"))));  // 21,000 bytes
-    testing::WriteBytes("Planets.bak", {9, 9});
+    const std::vector<uint8_t> database = Bytes(std::vector(200, PlanetAt(3, 4, 1, 0, "Home")));  // 21,000 bytes
+    testing::WriteBytes("Planets.dat", database);
+    testing::WriteBytes("Navi.Dat", std::vector<uint8_t>(21000, 7));
+    testing::WriteBytes("Navi.Bak", {9, 9});
     testing::WriteBytes("game.cap", testing::CaptureBytes(GoodSession()));
     const auto before = FolderImage();
     Session s;
@@ -110,10 +116,11 @@ TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
         code = RunHarvex(s.state, {"game.cap"});
     }
     EXPECT_EQ(code, 101);
-    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.bak.");
+    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Navi.Bak.");
     EXPECT_EQ(FolderImage(), before);
-    EXPECT_EQ(FileBytes("Planets.bak"), (std::vector<uint8_t>{9, 9}));
-    EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
+    EXPECT_EQ(FileBytes("Navi.Bak"), (std::vector<uint8_t>{9, 9}));
+    EXPECT_EQ(FileBytes("Planets.bak"), database);
+    EXPECT_FALSE(fs::exists(ec::TempNameFor("Navi.Bak")));
 }
 
 }  // namespace
