@@ -21,11 +21,22 @@ namespace {
 
 // Every header the scanner acts on holds one of these pairs: "Pl" (the
 // planet reports' "Planet Name", "ALL Planets"), "PL" ("PLANET INFO"), "Na"
-// (the empire list's and the profile's "Name"), "Li" ("Listing planets"),
-// "(d" ("(detailed)") and "/G" (the starbase headers' "Escort/Guard"); the
-// database list's column headers begin with "(X,Y)" or "Coord".
+// (the empire list's and the profile's "Name"), "Li" ("Listing planets",
+// "Database List"), "(d" ("(detailed)") and "/G" (the starbase headers'
+// "Escort/Guard"); the database list's column headers begin with "(X,Y)" or
+// "Coord". A line without a pair cannot hold a text that contains it, so
+// each text is looked for only in lines that hold its pairs.
 constexpr PairSearch<6> kHeaderPairs(std::array<BytePair, 6>{
     {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}});
+constexpr unsigned kPl = 1u << 0;
+constexpr unsigned kPL = 1u << 1;
+constexpr unsigned kNa = 1u << 2;
+constexpr unsigned kLi = 1u << 3;
+constexpr unsigned kDetailed = 1u << 4;
+constexpr unsigned kStarbases = 1u << 5;
+
+// Whether `held` has all of `pairs`.
+constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
 
 // Whether `line` begins with `text`; its first character is compared
 // before the rest, as most lines begin otherwise.
@@ -47,9 +58,11 @@ const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
 
 }  // namespace
 
-bool MayBeHeader(std::string_view line) {
-    return kHeaderPairs.Holds(line) || BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord");
-}
+namespace {
+bool MayBeDatabaseListHeader(std::string_view line) { return BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord"); }
+}  // namespace
+
+bool MayBeHeader(std::string_view line) { return kHeaderPairs.Holds(line) || MayBeDatabaseListHeader(line); }
 
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
@@ -61,34 +74,43 @@ bool ScanCapture(RunState& state) {
     while (!state.capture.AtEnd()) {
         state.capture.SkipLinesWithoutMatch(FindHeaderPair);
         state.capture.ReadLine(state.line);
-        if (!MayBeHeader(state.line)) continue;
+        unsigned held = kHeaderPairs.Held(state.line);
+        if (held == 0 && !MayBeDatabaseListHeader(state.line)) continue;
         bool go_on = true;
+        bool read = true;
         // The planet database screens first: the list's column header holds
         // "Planet Name" too. The profile's header ("Empire Name:") is never
         // the empire list's header, so the profile may come before the list
         // or without it.
-        if (Contains(state.line, "Database List of ALL Planets") || IsDatabaseListHeader(state.line)) {
+        if ((HasAll(held, kPl | kLi) && Contains(state.line, "Database List of ALL Planets")) ||
+            (MayBeDatabaseListHeader(state.line) && IsDatabaseListHeader(state.line))) {
             ReadDatabaseList(state);
-        } else if (Contains(state.line, "PLANET INFO")) {
+        } else if (HasAll(held, kPL) && Contains(state.line, "PLANET INFO")) {
             ReadInfoScreen(state);
-        } else if (!state.empires_done && Contains(state.line, "Empire Name") &&
+        } else if (!state.empires_done && HasAll(held, kNa) && Contains(state.line, "Empire Name") &&
                    !Contains(state.line, "Empire Name:")) {
             go_on = ReadEmpireList(state);
-        } else if (!state.profile_done && Contains(state.line, "      Empire Name:")) {
+        } else if (!state.profile_done && HasAll(held, kNa) && Contains(state.line, "      Empire Name:")) {
             go_on = ReadProfile(state);
-        } else if (!state.listing_read &&
+        } else if (!state.listing_read && HasAll(held, kLi) &&
                    Contains(state.line, "Listing planets by current production:")) {
             go_on = ReadPlanetListing(state);
-        } else if (Contains(state.line, "Planet Name       :") ||
-                   (state.planets_started && Contains(state.line, "Planet Name"))) {
+        } else if (HasAll(held, kPl | kNa) && (Contains(state.line, "Planet Name       :") ||
+                                               (state.planets_started && Contains(state.line, "Planet Name")))) {
             // A single report (the game shows one when the player reviews a
             // planet) is read wherever it stands.
             go_on = ReadPlanetReport(state, false);
+        } else {
+            read = false;
         }
         // A reader leaves its last line in state.line; the fleet list ends on
         // the starbase header, which is then acted on in the same pass.
-        if (go_on && Contains(state.line, "(detailed)")) go_on = ReadFleetList(state);
-        if (go_on && StarbaseHeaderLayout(state.line)) go_on = ReadStarbaseList(state);
+        if (read) held = kHeaderPairs.Held(state.line);
+        if (go_on && HasAll(held, kDetailed) && Contains(state.line, "(detailed)")) {
+            go_on = ReadFleetList(state);
+            held = kHeaderPairs.Held(state.line);
+        }
+        if (go_on && HasAll(held, kStarbases) && StarbaseHeaderLayout(state.line)) go_on = ReadStarbaseList(state);
         if (!go_on) return false;
     }
     return true;
