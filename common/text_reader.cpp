@@ -56,6 +56,7 @@ bool TextReader::Open(std::string_view name) {
     }
     fd_ = fd;
     name_ = path;
+    file_size_ = S_ISREG(st.st_mode) ? static_cast<long long>(st.st_size) : 0;
     buffer_.assign(2 * buffer_size_ + kReadAhead, 0);
     data_ = buffer_.data();
     begin_ = end_ = 0;
@@ -63,7 +64,7 @@ bool TextReader::Open(std::string_view name) {
     source_done_ = false;
     open_ = true;
     // A file that cannot be read at all is not opened.
-    const long long got = ReadSome(fd_, data_, buffer_size_, -1);
+    const long long got = ReadSome(fd_, buffer_.data(), buffer_size_, -1);
     if (got < 0) {
         Close();
         return false;
@@ -93,6 +94,7 @@ void TextReader::OpenBytes(std::vector<uint8_t> bytes) {
 }
 
 void TextReader::Close() {
+    prefetcher_.reset();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     buffer_.clear();
@@ -132,9 +134,17 @@ bool TextReader::HoldsCarriageReturn() {
 bool TextReader::Refill() {
     begin_ = end_ = 0;
     if (source_done_) return false;
+    if (prefetcher_) return TakePrefetchedBlock();
+    // The halves are read in turn up to the second one; a file that goes on
+    // after it is read ahead from then on.
+    if (data_ != buffer_.data() && file_size_ > file_offset_) {
+        prefetcher_ = std::make_unique<BlockPrefetcher>(fd_, buffer_size_, kPrefetchSlots, kReadAhead);
+        return TakePrefetchedBlock();
+    }
     // The other half: the line handed out last may stand in this one.
-    data_ = data_ == buffer_.data() ? buffer_.data() + buffer_size_ : buffer_.data();
-    const long long got = ReadSome(fd_, data_, buffer_size_, -1);
+    uint8_t* const half = data_ == buffer_.data() ? buffer_.data() + buffer_size_ : buffer_.data();
+    data_ = half;
+    const long long got = ReadSome(fd_, half, buffer_size_, -1);
     if (got < 0) RuntimeError(IoErrorFromErrno(errno, IoError::kDiskRead), "read " + name_);
     if (got <= 0) {
         source_done_ = true;
@@ -148,6 +158,20 @@ bool TextReader::Refill() {
         source_done_ = true;
     }
     return begin_ < end_;
+}
+
+bool TextReader::TakePrefetchedBlock() {
+    const BlockPrefetcher::Block block = prefetcher_->Next();
+    if (block.error != 0) RuntimeError(IoErrorFromErrno(block.error, IoError::kDiskRead), "read " + name_);
+    if (block.size == 0) {
+        source_done_ = true;
+        return false;
+    }
+    data_ = block.data;
+    end_ = block.size;
+    file_offset_ += static_cast<long long>(block.size);
+    if (block.ends_text) source_done_ = true;
+    return true;
 }
 
 namespace {

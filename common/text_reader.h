@@ -6,18 +6,22 @@
 // like its physical end. Only the first 255 characters of a line are kept;
 // the rest of the line is skipped.
 //
-// A file is read as a stream through two fixed buffers taken in turn, so the
-// memory used does not grow with the file, and a line handed out as a view
-// is not overwritten by the refill that the next end test may make.
+// A file is read as a stream through fixed buffers, so the memory used does
+// not grow with the file, and a line handed out as a view is not overwritten
+// by the refill that the next end test may make. Past its first blocks, a
+// large file is read ahead on a thread of its own (BlockPrefetcher) while
+// the lines before are worked on.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "block_prefetcher.h"
 #include "runtime_error.h"
 
 #if defined(__SSE2__)
@@ -103,6 +107,8 @@ private:
     // may be read (and never used) by the search for a line end, which
     // reads 64 bytes at a time.
     static constexpr std::size_t kReadAhead = 64;
+    // The buffers of blocks read ahead: the two being read and six more.
+    static constexpr std::size_t kPrefetchSlots = 8;
 
     // The first line end byte in [from, stop), or null; reads up to 63
     // bytes past `stop`. A whole line of a capture mostly fits one step of
@@ -145,6 +151,8 @@ private:
     // Reads the next block of a file into the other half of the buffer, so
     // the half that holds the line handed out last stays as it is.
     bool Refill();
+    // Makes the next block read ahead the one being read; false at the end.
+    bool TakePrefetchedBlock();
     // A line that does not end within the buffer, gathered in spill_.
     std::string_view ReadLineAcrossBuffers();
     // Skips a line feed that follows a carriage return, if there is one.
@@ -160,10 +168,11 @@ private:
     // A file's two halves of buffer_size_ bytes each, or the whole text read
     // from memory; data_ points at the half (or text) being read.
     std::vector<uint8_t> buffer_;
-    uint8_t* data_ = nullptr;
+    const uint8_t* data_ = nullptr;
     std::size_t begin_ = 0;  // next unread byte of data_
     std::size_t end_ = 0;    // end of the bytes read into the buffer
-    long long file_offset_ = 0;  // file offset of buffer_[end_]
+    long long file_offset_ = 0;  // file offset of data_[end_]
+    long long file_size_ = 0;    // of a regular file, at opening
     int fd_ = -1;            // -1 when reading from memory
     std::string name_;       // the file, for the run-time error report
     bool source_done_ = true;
@@ -175,6 +184,9 @@ private:
     // A line whose line end was completed by a refill: the half it stands
     // in would be the next one refilled.
     std::string kept_;
+    // The blocks after the first two of a file larger than those, read
+    // ahead; null while the halves are read in turn.
+    std::unique_ptr<BlockPrefetcher> prefetcher_;
 };
 
 }  // namespace ec

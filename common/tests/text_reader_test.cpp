@@ -181,6 +181,43 @@ TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
     }
 }
 
+// A file many blocks long is read ahead on a thread while its lines are
+// handed out: the lines are those read from memory, each view stays valid
+// after the end test that may take the next block (FileLines checks it),
+// with blocks the size of a line or far larger; a reader closed or opened
+// anew in the middle of such a file stops the reading ahead at once.
+TEST(TextReader, LargeFilesReadAheadGiveTheSameLines) {
+    for (const char* end : {"\r\n", "\r", "\n"}) {
+        std::string text;
+        for (std::size_t i = 0; text.size() < 300000; ++i) {
+            text += std::string(i % 97, static_cast<char>('a' + i % 26)) + std::to_string(i) + end;
+        }
+        const std::vector<std::string> lines = AllLines(text);
+        for (std::size_t buffer_size : {7, 64, 4096, 65536}) {
+            EXPECT_EQ(FileLines(text, buffer_size, true), lines) << buffer_size;
+        }
+    }
+    testing::TempDir dir;
+    std::string text;
+    while (text.size() < 200000) text += "a line of the capture\r\n";
+    testing::WriteBytes("big.cap", std::vector<uint8_t>(text.begin(), text.end()));
+    testing::WriteBytes("small.cap", {'x', '\r', '\n'});
+    TextReader r(64);
+    std::string line;
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_TRUE(r.Open("big.cap"));
+        for (int i = 0; i < 20; ++i) ASSERT_TRUE(r.ReadLine(line));
+        EXPECT_EQ(line, "a line of the capture");
+    }
+    ASSERT_TRUE(r.Open("small.cap"));
+    ASSERT_TRUE(r.ReadLine(line));
+    EXPECT_EQ(line, "x");
+    EXPECT_TRUE(r.AtEnd());
+    ASSERT_TRUE(r.Open("big.cap"));
+    r.Close();
+    EXPECT_TRUE(r.AtEnd());
+}
+
 TEST(TextReader, LineEndFixedAtOpen) {
     TextReader r(4);
     r.OpenBytes({'a', '\n', 'b', '\n'});
