@@ -79,6 +79,18 @@ void SetWideLookUps(bool on) { wide_look_ups = on && __builtin_cpu_supports("avx
         return places == 0 ? std::string_view::npos : static_cast<std::size_t>(__builtin_ctz(places));
     }
     std::size_t start = 0;
+    // Two blocks a step while they fit: most steps find nothing, which one
+    // test of both tells.
+    for (; start + 2 * kBlock + 1 <= size; start += 2 * kBlock) {
+        const __m256i first = PairsAt(at + start, t);
+        const __m256i second = PairsAt(at + start + kBlock, t);
+        const __m256i both = _mm256_or_si256(first, second);
+        if (_mm256_testz_si256(both, both)) continue;
+        if (const uint32_t places = PlacesWithPairs(first); places != 0) {
+            return start + static_cast<std::size_t>(__builtin_ctz(places));
+        }
+        return start + kBlock + static_cast<std::size_t>(__builtin_ctz(PlacesWithPairs(second)));
+    }
     for (; start + kBlock + 1 <= size; start += kBlock) {
         if (const uint32_t places = PlacesWithPairs(PairsAt(at + start, t)); places != 0) {
             return start + static_cast<std::size_t>(__builtin_ctz(places));

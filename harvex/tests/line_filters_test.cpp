@@ -181,7 +181,7 @@ TEST_P(BytePairs, EightPairsWithSharedHalvesAsASearchPerPairFindsThem) {
         return seed >> 16;
     };
     for (int round = 0; round < 4000; ++round) {
-        std::string text(next() % 100, ' ');
+        std::string text(next() % 200, ' ');
         for (char& c : text) c = alphabet[next() % alphabet.size()];
         std::size_t first = std::string_view::npos;
         unsigned held = 0;
