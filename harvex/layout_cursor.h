@@ -13,7 +13,7 @@
 
 namespace harvex {
 
-[[gnu::always_inline]] inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+[[gnu::always_inline]] inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Its steps are small and stand in hot loops, so they are always inlined.
 class LayoutCursor {
@@ -25,7 +25,7 @@ public:
 
     // The literal text, exactly.
     [[gnu::always_inline]] inline bool Skip(std::string_view text) {
-        if (static_cast<std::size_t>(end_ - at_) < text.size() || std::memcmp(at_, text.data(), text.size()) != 0) {
+        if (static_cast<std::size_t>(end_ - at_) < text.size() || !SameBytes(at_, text.data(), text.size())) {
             return false;
         }
         at_ += text.size();
@@ -55,8 +55,9 @@ public:
     // with a 16-bit wrap (as the strict conversion keeps the low 16 bits).
     [[gnu::always_inline]] inline bool Digits(std::size_t most, uint16_t& value) {
         const char* from = at_;
+        const char* last = static_cast<std::size_t>(end_ - at_) > most ? at_ + most : end_;
         uint16_t acc = 0;
-        while (at_ != end_ && IsDigit(*at_) && static_cast<std::size_t>(at_ - from) < most) {
+        while (at_ != last && IsDigit(*at_)) {
             acc = static_cast<uint16_t>(acc * 10u + static_cast<uint16_t>(*at_ - '0'));
             ++at_;
         }
@@ -66,6 +67,17 @@ public:
     }
 
 private:
+    // memcmp(a, b, n) == 0, for a length between two of 4, 8, 16 and 32 in
+    // two overlapping pieces of the shorter: the compiler expands a
+    // comparison of such a length inline, where one of another length may
+    // be a call.
+    [[gnu::always_inline]] static inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+        if (n > 4 && n < 8) return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
+        if (n > 8 && n < 16) return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
+        if (n > 16 && n <= 32) return std::memcmp(a, b, 16) == 0 && std::memcmp(a + n - 16, b + n - 16, 16) == 0;
+        return std::memcmp(a, b, n) == 0;
+    }
+
     const char* at_;
     const char* end_;
 };
