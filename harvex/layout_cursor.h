@@ -54,27 +54,38 @@ public:
     // One or more digits, at most `most` of them; `value` gets their number
     // with a 16-bit wrap (as the strict conversion keeps the low 16 bits).
     [[gnu::always_inline]] inline bool Digits(std::size_t most, uint16_t& value) {
-        const char* from = at_;
+        // The first digit, and for a field of one or two digits the second,
+        // are taken without the loop: most fields are that short.
+        if (most == 0 || at_ == end_ || !IsDigit(*at_)) return false;
+        uint16_t acc = static_cast<uint16_t>(*at_ - '0');
         const char* last = static_cast<std::size_t>(end_ - at_) > most ? at_ + most : end_;
-        uint16_t acc = 0;
-        while (at_ != last && IsDigit(*at_)) {
-            acc = static_cast<uint16_t>(acc * 10u + static_cast<uint16_t>(*at_ - '0'));
-            ++at_;
+        ++at_;
+        if (most <= 2) {
+            if (most == 2 && at_ != end_ && IsDigit(*at_)) {
+                acc = static_cast<uint16_t>(acc * 10u + static_cast<uint16_t>(*at_ - '0'));
+                ++at_;
+            }
+        } else {
+            while (at_ != last && IsDigit(*at_)) {
+                acc = static_cast<uint16_t>(acc * 10u + static_cast<uint16_t>(*at_ - '0'));
+                ++at_;
+            }
         }
-        if (at_ == from) return false;
         value = acc;
         return true;
     }
 
 private:
-    // memcmp(a, b, n) == 0, for a length between two of 4, 8, 16 and 32 in
-    // two overlapping pieces of the shorter: the compiler expands a
-    // comparison of such a length inline, where one of another length may
-    // be a call.
+    // memcmp(a, b, n) == 0 in pieces of 4 or 8 bytes, the last of which
+    // may overlap the one before: the compiler expands a comparison of such
+    // a length inline, where most lengths of the literals would be a call.
     [[gnu::always_inline]] static inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-        if (n > 4 && n < 8) return std::memcmp(a, b, 4) == 0 && std::memcmp(a + n - 4, b + n - 4, 4) == 0;
-        if (n > 8 && n < 16) return std::memcmp(a, b, 8) == 0 && std::memcmp(a + n - 8, b + n - 8, 8) == 0;
-        if (n > 16 && n <= 32) return std::memcmp(a, b, 16) == 0 && std::memcmp(a + n - 16, b + n - 16, 16) == 0;
+        const auto same = [](const char* x, const char* y, std::size_t piece) {
+            return std::memcmp(x, y, piece) == 0;
+        };
+        if (n > 4 && n < 8) return same(a, b, 4) && same(a + n - 4, b + n - 4, 4);
+        if (n > 8 && n <= 16) return same(a, b, 8) && same(a + n - 8, b + n - 8, 8);
+        if (n > 16 && n <= 24) return same(a, b, 8) && same(a + 8, b + 8, 8) && same(a + n - 8, b + n - 8, 8);
         return std::memcmp(a, b, n) == 0;
     }
 
