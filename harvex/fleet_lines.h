@@ -24,6 +24,13 @@ bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet);
 // "Contents" or a shown count does not convert.
 bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet);
 
+// A header line laid out as the game prints it ("12th Fleet; Location
+// (12, 3), Speed: 4, Maximum Speed: 6, ROE: 5"): sets what TakeFleetNumber
+// and TakeFleetHeader set, and `number_text` as TakeFleetNumber gives it.
+// Such a line holds "Fleet;" and, made of those texts, digits and blanks,
+// neither "(P" nor "/G". False, with nothing set, for any other line.
+bool TakeHeaderLineOfTheGame(std::string_view header, ec::FleetRecord& fleet, std::string_view& number_text);
+
 // Orders text, target and time of the orders line. False when the target
 // or the time does not convert.
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet);

@@ -24,14 +24,9 @@ constexpr unsigned kPromptPair = 1u << 0;
 constexpr unsigned kStarbasePair = 1u << 1;
 constexpr unsigned kFleetPair = 1u << 2;
 
-// Reads one fleet report, beginning with its header in state.line, and
-// appends its record to `image`. False on a broken line.
-bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
-    ec::FleetRecord fleet;
-    std::string_view number_text;
-    if (!TakeFleetNumber(state.line, fleet, number_text)) return false;
-    WriteLine(state, {"Working on fleet # ", number_text});
-    if (!TakeFleetHeader(state.line, fleet)) return false;
+// The contents and orders lines of a fleet report whose header has been
+// read into `fleet`; appends the record to `image`. False on a broken line.
+bool ReadFleetBody(RunState& state, ec::FleetRecord& fleet, std::vector<uint8_t>& image) {
     state.capture.ReadLine(state.line);
     if (!TakeFleetContents(state.line, fleet)) return false;
     state.capture.ReadLine(state.line);
@@ -40,6 +35,17 @@ bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
     ++state.fleets_found;
     ++state.fleets_updated;
     return true;
+}
+
+// Reads one fleet report, beginning with its header in state.line, and
+// appends its record to `image`. False on a broken line.
+bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
+    ec::FleetRecord fleet;
+    std::string_view number_text;
+    if (!TakeFleetNumber(state.line, fleet, number_text)) return false;
+    WriteLine(state, {"Working on fleet # ", number_text});
+    if (!TakeFleetHeader(state.line, fleet)) return false;
+    return ReadFleetBody(state, fleet, image);
 }
 
 }  // namespace
@@ -51,12 +57,28 @@ bool ReadFleetList(RunState& state) {
     }
     WriteLine(state, "Searching fleets data .....");
     if (state.windowed) OpenSectionWindow(state, SectionWindow::kFleets);
+    // Room for as many records as the list before had, as successive
+    // sessions list much the same fleets.
     std::vector<uint8_t> image;
+    if (state.fleet_list) image.reserve(state.fleet_list->size());
+    std::string_view number_text;
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
+        // A pair needs two characters: the blank line after each report is
+        // passed over at once.
+        if (state.line.size() < 2) continue;
+        // A header in the game's layout holds "Fleet;" and none of the
+        // other pairs: its report is read without the look-ups.
+        if (ec::FleetRecord fleet; TakeHeaderLineOfTheGame(state.line, fleet, number_text)) {
+            WriteLine(state, {"Working on fleet # ", number_text});
+            if (!ReadFleetBody(state, fleet, image)) {
+                state.capture_error = true;
+                return false;
+            }
+            continue;
+        }
         const unsigned held = kFleetListPairs.Held(state.line);
-        if (held == 0) continue;
         if ((held & kPromptPair) != 0 && Contains(state.line, "(Press Return)")) list_done = true;
         if ((held & kStarbasePair) != 0 && StarbaseHeaderLayout(state.line)) list_done = true;
         if ((held & kFleetPair) != 0 && Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {

@@ -113,6 +113,60 @@ TEST(FleetLines, HeaderAsTheColumnRulesReadIt) {
     EXPECT_LT(taken, 80000);
 }
 
+// A header taken whole in the game's layout gives what the number and the
+// column rules give, and holds "Fleet;" and no other text the list reader
+// looks for; any other line is left to those rules with nothing set.
+void ExpectHeaderLineAsTheRules(const std::string& line, int& taken) {
+    ec::FleetRecord fast = Filled();
+    std::string_view fast_text = "unset";
+    if (!TakeHeaderLineOfTheGame(line, fast, fast_text)) {
+        ASSERT_EQ(fast, Filled()) << '"' << line << '"';
+        ASSERT_EQ(fast_text, "unset") << '"' << line << '"';
+        return;
+    }
+    ++taken;
+    ec::FleetRecord ruled = Filled();
+    std::string_view ruled_text;
+    ASSERT_TRUE(TakeFleetNumber(line, ruled, ruled_text)) << '"' << line << '"';
+    ASSERT_TRUE(TakeFleetHeaderByRules(line, ruled)) << '"' << line << '"';
+    ASSERT_EQ(fast, ruled) << '"' << line << '"';
+    ASSERT_EQ(fast_text, ruled_text) << '"' << line << '"';
+    ASSERT_NE(line.find("Fleet;"), std::string::npos) << '"' << line << '"';
+    ASSERT_EQ(line.find("(P"), std::string::npos) << '"' << line << '"';
+    ASSERT_EQ(line.find("/G"), std::string::npos) << '"' << line << '"';
+}
+
+TEST(FleetLines, HeaderLineOfTheGameAsTheRulesReadIt) {
+    LineMaker maker(17);
+    int taken = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const std::string header = maker.Header();
+        ExpectHeaderLineAsTheRules(header, taken);
+        ExpectHeaderLineAsTheRules(maker.Edited(header), taken);
+    }
+    // Many generated headers have no ordinal, a speed of two digits or a
+    // coordinate of three, which the game never prints: the rest is taken.
+    EXPECT_GT(taken, 12000);
+    EXPECT_LT(taken, 40000);
+    // Lines the list holds besides the headers, and headers past the
+    // length of a capture line.
+    const std::string others[] = {
+        "",
+        "(More)",
+        "(Press Return)",
+        "                         Fleet Report (detailed)",
+        "ID   Escort/Guard    Location   Destination        Mission",
+        "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: 1 (Press Return)",
+        "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: " + std::string(200, '7'),
+    };
+    for (const std::string& line : others) {
+        ec::FleetRecord fleet = Filled();
+        std::string_view text;
+        EXPECT_FALSE(TakeHeaderLineOfTheGame(line, fleet, text)) << '"' << line << '"';
+        EXPECT_EQ(fleet, Filled()) << '"' << line << '"';
+    }
+}
+
 TEST(FleetLines, ContentsAsTheColumnRulesReadThem) {
     LineMaker maker(13);
     int taken = 0;

@@ -248,6 +248,53 @@ TEST_F(FleetLists, ThePagePromptEndsTheList) {
     EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
+// Headers as the game prints them and headers the column rules read (an
+// extra blank, two blanks before the ROE) in one list, with the lines between
+// them: every report is read in order and announced once.
+TEST_F(FleetLists, HeadersInAndOutOfTheGamesLayout) {
+    const std::vector<std::string> wide_header = {
+        "3rd  Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7", "    Contents: DD=2 SC=1",
+        "   Reinforce world; Target (22,28); Time: 1 year"};
+    const std::vector<std::string> wide_roe = {
+        "14th Fleet; Location ( 1, 2), Speed: 3, Maximum Speed: 9, ROE:  0", "    Contents: ET=4",
+        "   No standing orders;"};
+    Session s;
+    s.Capture(Join({{kListHeader, ""}, kFirstFleet, {""}, wide_header, {"", "(More)", ""}, kSecondFleet, {""},
+                    wide_roe, {"", "(Press Return)"}, kFirstFleet}));
+    ASSERT_TRUE(ScanCapture(s.state));
+    ASSERT_TRUE(WriteFleetFiles(s.state));
+    ec::FleetRecord third = kSecondRecord;
+    third.number = 3;
+    const ec::FleetRecord fourteenth = Fleet({.number = 14, .x = 1, .y = 2, .speed = 3, .max_speed = 9,
+                                              .roe = 0, .et = 4, .orders = "No standing orders"});
+    EXPECT_EQ(FileBytes("Navi.Dat"),
+              Bytes(std::vector<ec::FleetRecord>{kFirstRecord, third, kSecondRecord, fourteenth}));
+    EXPECT_EQ(LinesStartingWith(s, "Working on fleet"),
+              (std::vector<std::string>{"Working on fleet # 1", "Working on fleet # 3", "Working on fleet # 2",
+                                        "Working on fleet # 14"}));
+    EXPECT_EQ(s.state.fleets_found, 4);
+}
+
+// A header as the game prints it announces its fleet before the lines
+// after it are read; a broken one of them stops the run there.
+TEST_F(FleetLists, ABrokenLineAfterAHeaderOfTheGameStopsTheList) {
+    const std::vector<std::string> reports[] = {
+        {"2nd Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7", "    Contents: DD=x"},
+        {"2nd Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7", "    Contents: DD=2",
+         "   Reinforce world; Target (22,28); Time: soon"},
+    };
+    for (const std::vector<std::string>& report : reports) {
+        SCOPED_TRACE(report.back());
+        Session s;
+        s.Capture(Join({{kListHeader, ""}, kFirstFleet, {""}, report, {"", "(Press Return)"}}));
+        EXPECT_FALSE(ScanCapture(s.state));
+        EXPECT_TRUE(s.state.capture_error);
+        EXPECT_FALSE(s.state.fleet_list.has_value());
+        EXPECT_EQ(LinesStartingWith(s, "Working on fleet"),
+                  (std::vector<std::string>{"Working on fleet # 1", "Working on fleet # 2"}));
+    }
+}
+
 TEST_F(FleetLists, ACaptureWithAFleetListOnly) {
     Session s;
     s.Capture(Join({{"Command: F", kListHeader}, kFirstFleet, kSecondFleet}));
