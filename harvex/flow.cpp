@@ -1,5 +1,7 @@
 #include "flow.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -80,12 +82,24 @@ bool RestoreLeftoverDatabase(RunState& state) {
 
 constexpr const char* kDatabaseBackup = "Planets.bak";
 
+// From this size on the planet database is backed up as a second name of
+// its file (where the file system allows it), which copies nothing: the
+// copy would take about as long as the rest of the run. A smaller database
+// is copied, which costs little and stands apart from the database whatever
+// happens later (and a full disk stops the run before anything is changed).
+constexpr long long kLinkedBackupSize = 1 << 20;
+
+bool WorthLinking(const char* data_file) {
+    struct stat st;
+    return data_file == std::string_view(kDatabaseFile) && ::stat(ec::ResolveName(data_file).c_str(), &st) == 0 &&
+           st.st_size >= kLinkedBackupSize;
+}
+
 // Copies each data file that can be opened to its backup. A backup that
-// cannot be written whole stops the run before anything is changed. The
-// planet database, which may be large, is backed up as a second name of its
-// file where the file system allows it, which copies nothing: the run
-// replaces Planets.dat whole and never writes into it (a run that stops
-// with the database unmerged separates the two, SeparateDatabaseBackup).
+// cannot be written whole stops the run before anything is changed. A large
+// planet database is linked instead (WorthLinking): the run replaces
+// Planets.dat whole and never writes into it, and a run that stops with the
+// database unmerged separates the two (SeparateDatabaseBackup).
 bool BackUpDataFiles(RunState& state) {
     static constexpr std::pair<const char*, const char*> kPairs[] = {
         {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
@@ -95,7 +109,7 @@ bool BackUpDataFiles(RunState& state) {
     for (const auto& [data_file, backup_file] : kPairs) {
         if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
         WriteLine(state, std::string("Backing up ") + data_file);
-        if (data_file == std::string_view(kDatabaseFile) && ec::LinkFileDurably(data_file, backup_file).Ok()) continue;
+        if (WorthLinking(data_file) && ec::LinkFileDurably(data_file, backup_file).Ok()) continue;
         if (!FileOk(state, ec::CopyFileDurably(data_file, backup_file))) return false;
     }
     return true;

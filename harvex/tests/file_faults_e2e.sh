@@ -25,24 +25,20 @@ folder_state() {
     done
 }
 
-# The planet database is backed up as a second name of its file, which
-# writes nothing; the fleet file after it is copied onto the full disk.
 new_case "full disk while backing up"
 make_small_disk "$WORK/disk"
 cd "$WORK/disk"
 for i in $(seq 1 400); do planet_record "$((i % 45 + 1))" "$((i / 45 + 1))" 1 0 "P$i" "Seen"; done >Planets.dat
 printf 'old backup' >Planets.bak
-head -c 42000 /dev/zero | tr '\0' 'f' >Navi.Dat
-printf 'old fleets' >Navi.Bak
+printf 'fleets' >Navi.Dat
 session game.cap
-before="$(folder_state | grep -v '^Planets\.bak ')"
+before="$(folder_state)"
 fill_disk "$WORK/disk"
 rc=0; on_full_disk "$HARVEX" game.cap </dev/null >"$WORK/out" 2>&1 || rc=$?
 [ "$rc" -eq 101 ] || fail "exit code $rc"
-[ "$(out_lines "$WORK/out" | tail -n 1)" = "Runtime error 101 at write Navi.Bak." ] ||
+[ "$(out_lines "$WORK/out" | tail -n 1)" = "Runtime error 101 at write Planets.bak." ] ||
     fail "last line: $(out_lines "$WORK/out" | tail -n 1)"
-[ "$(folder_state | grep -v '^Planets\.bak ')" = "$before" ] || fail "files changed: $(folder_state)"
-cmp -s Planets.dat Planets.bak || fail "Planets.bak does not hold the database"
+[ "$(folder_state)" = "$before" ] || fail "files changed: $(folder_state)"
 free_disk "$WORK/disk"
 echo "full disk by: $FULL_DISK_KIND"
 cd "$WORK"

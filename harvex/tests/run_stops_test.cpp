@@ -94,19 +94,13 @@ TEST_F(RunStops, EachStopGivesItsCodeAndMessage) {
         for (const auto& e : fs::directory_iterator(".")) {
             EXPECT_NE(e.path().extension(), ".new") << e.path();
         }
-        // The viewer writes into Planets.dat in place: after any stop the
-        // backup must be a file of its own.
-        EXPECT_FALSE(ec::SameFile("Planets.dat", "Planets.bak"));
     }
 }
 
-// The planet database is backed up without writing a byte; the fleet file
-// after it is copied, and the disk is full for that copy.
 TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
-    const std::vector<uint8_t> database = Bytes(std::vector(200, PlanetAt(3, 4, 1, 0, "Home")));  // 21,000 bytes
-    testing::WriteBytes("Planets.dat", database);
-    testing::WriteBytes("Navi.Dat", std::vector<uint8_t>(21000, 7));
-    testing::WriteBytes("Navi.Bak", {9, 9});
+    testing::WriteBytes("Planets.dat",
+                        Bytes(std::vector(200, PlanetAt(3, 4, 1, 0, "Home"))));  // 21,000 bytes
+    testing::WriteBytes("Planets.bak", {9, 9});
     testing::WriteBytes("game.cap", testing::CaptureBytes(GoodSession()));
     const auto before = FolderImage();
     Session s;
@@ -116,11 +110,43 @@ TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
         code = RunHarvex(s.state, {"game.cap"});
     }
     EXPECT_EQ(code, 101);
-    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Navi.Bak.");
+    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.bak.");
     EXPECT_EQ(FolderImage(), before);
-    EXPECT_EQ(FileBytes("Navi.Bak"), (std::vector<uint8_t>{9, 9}));
-    EXPECT_EQ(FileBytes("Planets.bak"), database);
-    EXPECT_FALSE(fs::exists(ec::TempNameFor("Navi.Bak")));
+    EXPECT_EQ(FileBytes("Planets.bak"), (std::vector<uint8_t>{9, 9}));
+    EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
+}
+
+// A large planet database is backed up as a second name of its file. After
+// a whole run the merged database is a new file and the backup keeps the
+// old content; after a stop before the merge the backup is made a file of
+// its own, so the viewer's saves into Planets.dat leave it alone.
+TEST_F(RunStops, ALargeDatabaseBackupEndsAsAFileOfItsOwn) {
+    std::vector<ec::PlanetRecord> planets;
+    for (int i = 0; i < 12000; ++i) planets.push_back(PlanetAt(i % 200 + 1, i / 200 + 1, 1, 0, "P"));
+    const std::vector<uint8_t> database = Bytes(planets);  // 1,260,000 bytes
+    struct Case {
+        const char* name;
+        std::vector<std::string> capture;
+        int exit_code;
+    };
+    const std::vector<Case> cases = {
+        {"whole run", GoodSession(), 0},
+        {"capture error", {"Empire Name   ID", "no rule line"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        fs::current_path(dir_);
+        testing::WriteBytes("Planets.dat", database);
+        testing::WriteBytes("game.cap", testing::CaptureBytes(c.capture));
+        Session s;
+        EXPECT_EQ(RunHarvex(s.state, {"game.cap"}), c.exit_code);
+        s.state.new_planets.Close();
+        EXPECT_EQ(FileBytes("Planets.bak"), database);
+        EXPECT_FALSE(ec::SameFile("Planets.dat", "Planets.bak"));
+        EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
+    }
 }
 
 }  // namespace
