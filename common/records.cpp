@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace ec {
 namespace {
@@ -27,10 +28,12 @@ public:
     }
     template <std::size_t N>
     void Field(PString<N>& s) {
+        // A slot and a record buffer never overlap: a plain copy of the
+        // slot's known size, which the compiler does in a few moves.
         if constexpr (kWriting) {
-            std::copy_n(s.slot.begin(), N + 1, bytes_.begin() + pos_);
+            std::memcpy(bytes_.data() + pos_, s.slot.data(), N + 1);
         } else {
-            std::copy_n(bytes_.begin() + pos_, N + 1, s.slot.begin());
+            std::memcpy(s.slot.data(), bytes_.data() + pos_, N + 1);
         }
         pos_ += N + 1;
     }
@@ -42,9 +45,10 @@ private:
 };
 
 // The field lists. `r` is the record (const-cast for encoding: the cursor
-// only reads from it then).
+// only reads from it then). Inlined into each codec, so every field's offset
+// is known where it is read or written.
 template <typename C>
-void Fields(C& c, PlanetRecord& r) {
+[[gnu::always_inline]] inline void Fields(C& c, PlanetRecord& r) {
     c.Field(r.x); c.Field(r.y); c.Field(r.own_flag); c.Field(r.owner);
     c.Field(r.name); c.Field(r.info_date);
     c.Field(r.present_production); c.Field(r.potential_production);
@@ -55,7 +59,7 @@ void Fields(C& c, PlanetRecord& r) {
 }
 
 template <typename C>
-void Fields(C& c, FleetRecord& r) {
+[[gnu::always_inline]] inline void Fields(C& c, FleetRecord& r) {
     c.Field(r.kind); c.Field(r.number); c.Field(r.x); c.Field(r.y);
     c.Field(r.speed); c.Field(r.max_speed); c.Field(r.roe);
     c.Field(r.battleships); c.Field(r.cruisers); c.Field(r.destroyers);
@@ -64,20 +68,20 @@ void Fields(C& c, FleetRecord& r) {
 }
 
 template <typename C>
-void Fields(C& c, StarbaseRecord& r) {
+[[gnu::always_inline]] inline void Fields(C& c, StarbaseRecord& r) {
     c.Field(r.kind); c.Field(r.number); c.Field(r.escort);
     c.Field(r.x); c.Field(r.y); c.Field(r.dest_x); c.Field(r.dest_y);
     c.Field(r.mission);
 }
 
 template <typename C>
-void Fields(C& c, EmpireRecord& r) {
+[[gnu::always_inline]] inline void Fields(C& c, EmpireRecord& r) {
     c.Field(r.name); c.Field(r.id); c.Field(r.planets); c.Field(r.production);
     c.Field(r.status);
 }
 
 template <typename C>
-void Fields(C& c, ProfileRecord& r) {
+[[gnu::always_inline]] inline void Fields(C& c, ProfileRecord& r) {
     c.Field(r.empire_name); c.Field(r.planet_count); c.Field(r.planet_rank);
     c.Field(r.present_production); c.Field(r.production_rank);
     c.Field(r.potential_production); c.Field(r.tax_rate); c.Field(r.available_points);

@@ -35,11 +35,19 @@ std::size_t PlainRun(std::string_view bytes) {
     const __m128i below = _mm_set1_epi8(static_cast<char>(32 - 128 - 1));
     const __m128i above = _mm_set1_epi8(static_cast<char>(127 - 128));
     const __m128i line_feed = _mm_set1_epi8('\n');
-    for (; i + 16 <= bytes.size(); i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+    const auto plain_at = [&](std::size_t at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
         const __m128i shifted = _mm_xor_si128(block, flip);
         const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(shifted, below), _mm_cmplt_epi8(shifted, above));
-        if (_mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(block, line_feed))) != 0xFFFF) break;
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(block, line_feed))));
+    };
+    for (; i + 16 <= bytes.size(); i += 16) {
+        if (plain_at(i) != 0xFFFF) break;
+    }
+    // The rest of a text of 16 bytes or more: its last 16 bytes, which end
+    // the run when all of them are plain.
+    if (i < bytes.size() && bytes.size() >= 16 && i + 16 > bytes.size() && plain_at(bytes.size() - 16) == 0xFFFF) {
+        return bytes.size();
     }
 #endif
     while (i < bytes.size() && IsPlain(static_cast<uint8_t>(bytes[i]))) ++i;
@@ -65,6 +73,17 @@ public:
         }
         std::memcpy(bytes_ + size_, text.data(), text.size());
         size_ += text.size();
+    }
+    // The text and a line feed after it.
+    void AppendLine(std::string_view text) {
+        if (text.size() < sizeof bytes_ - size_) {
+            if (!text.empty()) std::memcpy(bytes_ + size_, text.data(), text.size());
+            size_ += text.size();
+            bytes_[size_++] = '\n';
+            return;
+        }
+        Append(text);
+        Append("\n");
     }
     void Flush() {
         if (size_ > 0) std::fwrite(bytes_, 1, size_, stdout);
@@ -119,8 +138,7 @@ public:
             ConsoleBackend::TextLine(bytes);
             return;
         }
-        pending.Append(bytes);
-        pending.Append("\n");
+        pending.AppendLine(bytes);
     }
 
     // Nobody is asked for a key: the program goes on as if Enter was pressed.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "common/dos_files.h"
@@ -179,7 +180,7 @@ void WriteLine(RunState& state, std::initializer_list<std::string_view> parts) {
             state.console->WriteLn(text);
             return;
         }
-        part.copy(joined + size, part.size());
+        if (!part.empty()) std::memcpy(joined + size, part.data(), part.size());
         size += part.size();
     }
     state.console->WriteLn(std::string_view(joined, size));

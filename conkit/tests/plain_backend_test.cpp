@@ -87,6 +87,20 @@ TEST(PlainBackend, EveryByteInRunsOfEveryLength) {
     EXPECT_EQ(PlainOutput(texts, true), expected_lines);
 }
 
+// Lines that reach the end of the gathered output at every edge: a line
+// and its line feed filling it exactly, one byte short of it and one over.
+TEST(PlainBackend, LinesAcrossTheEndOfTheGatheredOutput) {
+    for (std::size_t first : {0u, 254u, 255u}) {
+        std::vector<std::string> texts = {std::string(first, 'f')};
+        std::string expected = texts.front() + "\n";
+        for (int i = 0; i < 300; ++i) {
+            texts.push_back(std::string(255, static_cast<char>('a' + i % 26)));
+            expected += texts.back() + "\n";
+        }
+        EXPECT_EQ(PlainOutput(texts, true), expected) << first;
+    }
+}
+
 // The lines written before a run-time error stop come before its report,
 // though the plain output is gathered: the stop's shutdown hooks write it.
 TEST(PlainBackend, LinesComeBeforeTheRunTimeErrorReport) {
