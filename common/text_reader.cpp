@@ -137,8 +137,8 @@ bool TextReader::Refill() {
     if (prefetcher_) return TakePrefetchedBlock();
     // The halves are read in turn up to the second one; a file that goes on
     // after it is read ahead from then on.
-    if (data_ != buffer_.data() && file_size_ > file_offset_) {
-        prefetcher_ = std::make_unique<BlockPrefetcher>(fd_, buffer_size_, kPrefetchSlots, kReadAhead);
+    if (read_ahead_ && data_ != buffer_.data() && file_size_ > file_offset_) {
+        prefetcher_ = std::make_unique<BlockPrefetcher>(fd_, 4 * buffer_size_, kPrefetchSlots, kReadAhead);
         return TakePrefetchedBlock();
     }
     // The other half: the line handed out last may stand in this one.

@@ -10,7 +10,7 @@
 // not grow with the file, and a line handed out as a view is not overwritten
 // by the refill that the next end test may make. Past its first blocks, a
 // large file is read ahead on a thread of its own (BlockPrefetcher) while
-// the lines before are worked on.
+// the lines before are worked on, in blocks four buffers long.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +47,11 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
+    // Whether a large file is read ahead on a thread (the default): that
+    // pays where the lines take longer to work on than the system takes to
+    // copy them, and costs a little where they are only passed over.
+    // Takes effect at the next Open.
+    void SetReadAhead(bool on) { read_ahead_ = on; }
     // Opens the file; false when it cannot be opened.
     bool Open(std::string_view name);
     // Reads from memory instead of a file (tests, fuzzing).
@@ -187,6 +192,7 @@ private:
     // The blocks after the first two of a file larger than those, read
     // ahead; null while the halves are read in turn.
     std::unique_ptr<BlockPrefetcher> prefetcher_;
+    bool read_ahead_ = true;
 };
 
 }  // namespace ec

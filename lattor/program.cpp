@@ -14,6 +14,9 @@ void WriteBanner(Lattor& app) {
 }
 
 bool OpenMapFiles(Lattor& app, std::string_view capture_name) {
+    // The lines before the map are passed over faster than the system can
+    // copy them, so reading ahead on a thread would only cost.
+    app.capture.SetReadAhead(false);
     if (!app.capture.Open(capture_name)) {
         // A capture that exists but cannot be read is a run-time error of
         // its opening; only a missing one is "File not found!".

@@ -41,10 +41,12 @@ std::vector<std::string> AllLines(const std::string& bytes) {
 // The same text read from a file through buffers of `buffer_size` bytes, so
 // that line ends, Ctrl-Z and the look for a carriage return fall across
 // buffer refills.
-std::vector<std::string> FileLines(const std::string& bytes, std::size_t buffer_size, bool views) {
+std::vector<std::string> FileLines(const std::string& bytes, std::size_t buffer_size, bool views,
+                                   bool read_ahead = true) {
     testing::TempDir dir;
     testing::WriteBytes("text.cap", std::vector<uint8_t>(bytes.begin(), bytes.end()));
     TextReader r(buffer_size);
+    r.SetReadAhead(read_ahead);
     EXPECT_TRUE(r.Open("text.cap"));
     return ReadAll(r, views);
 }
@@ -195,6 +197,7 @@ TEST(TextReader, LargeFilesReadAheadGiveTheSameLines) {
         const std::vector<std::string> lines = AllLines(text);
         for (std::size_t buffer_size : {7, 64, 4096, 65536}) {
             EXPECT_EQ(FileLines(text, buffer_size, true), lines) << buffer_size;
+            EXPECT_EQ(FileLines(text, buffer_size, true, false), lines) << buffer_size << " without reading ahead";
         }
     }
     testing::TempDir dir;
