@@ -190,11 +190,7 @@ bool TakeLineOfTheGame(std::string_view line, ec::PlanetRecord& planet, PlanetLi
         case 'S':
             if (RuleOfLine(line, "Status:", PlanetRule::kStatus)) {
                 result.rule = PlanetRule::kStatus;
-                planet.status.Set(Slice(line, 9, 59));
-                planet.own_flag = 1;
-                planet.owner = ec::kOwnerPlayer;
-                planet.spare = 0;
-                planet.info_date.Set("");
+                TakeStatusLine(line, planet);
                 return true;
             }
             if (!RuleOfLine(line, "Surface Forces:", PlanetRule::kSurfaceArmies)) return false;

@@ -125,11 +125,7 @@ PlanetLineResult ApplyPlanetLineByRules(std::string_view line, ec::PlanetRecord&
             break;
         case PlanetRule::kStatus:
             result.rule = PlanetRule::kStatus;
-            planet.status.Set(Slice(line, 9, 59));
-            planet.own_flag = 1;
-            planet.owner = ec::kOwnerPlayer;
-            planet.spare = 0;
-            planet.info_date.Set("");
+            TakeStatusLine(line, planet);
             break;
         default:
             break;
@@ -140,6 +136,14 @@ PlanetLineResult ApplyPlanetLineByRules(std::string_view line, ec::PlanetRecord&
 bool ApplyGroundBatteriesLineByRules(std::string_view line, ec::PlanetRecord& planet) {
     if (!Contains(line, "ground bat")) return true;
     return WordAt(line, 18, 3, planet.ground_batteries);
+}
+
+void TakeStatusLine(std::string_view line, ec::PlanetRecord& planet) {
+    planet.status.Set(Slice(line, 9, 59));
+    planet.own_flag = 1;
+    planet.owner = ec::kOwnerPlayer;
+    planet.spare = 0;
+    planet.info_date.Set("");
 }
 
 }  // namespace harvex

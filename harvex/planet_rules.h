@@ -56,6 +56,10 @@ inline constexpr PlanetLabel kPlanetLabels[] = {
 // when the number fails.
 PlanetLineResult ApplyPlanetLineByRules(std::string_view line, ec::PlanetRecord& planet);
 
+// What the "Status:" line sets: the status text (columns 9-67) and the
+// marks of a planet of the player's, seen now.
+void TakeStatusLine(std::string_view line, ec::PlanetRecord& planet);
+
 // The line after a surface forces line with armies: its ground batteries,
 // when it mentions them. False when their number does not convert.
 bool ApplyGroundBatteriesLineByRules(std::string_view line, ec::PlanetRecord& planet);
