@@ -80,13 +80,6 @@ inline std::size_t FindAnyPair(std::string_view text, const std::array<BytePair,
 #endif
 }
 
-// True when `text` holds one of the pairs somewhere. False proves that it
-// holds none of the texts that contain one of them.
-template <std::size_t N>
-inline bool HoldsAnyPair(std::string_view text, const std::array<BytePair, N>& pairs) {
-    return FindAnyPair(text, pairs) != std::string_view::npos;
-}
-
 // Which of the pairs `text` holds: bit i for pairs[i]. A clear bit proves
 // that the text holds none of the texts that contain that pair.
 template <std::size_t N>
@@ -177,8 +170,10 @@ public:
         if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::FindWide(text.data(), text.size(), tables_);
         return FindAnyPair(text, pairs_);
     }
+    // False proves that `text` holds none of the texts that contain a pair.
     bool Holds(std::string_view text) const { return Find(text) != std::string_view::npos; }
-    // Which pairs `text` holds: bit i for pair i.
+    // Which pairs `text` holds: bit i for pair i; a clear bit proves that
+    // it holds none of the texts that contain that pair.
     unsigned Held(std::string_view text) const {
         if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::HeldWide(text.data(), text.size(), tables_);
         return PairsHeld(text, pairs_);

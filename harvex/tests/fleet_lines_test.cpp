@@ -100,19 +100,6 @@ void ExpectSameAsTheRules(const std::string& line, Take take, ByRules by_rules, 
     taken += ok ? 1 : 0;
 }
 
-TEST(FleetLines, HeaderAsTheColumnRulesReadIt) {
-    LineMaker maker(11);
-    int taken = 0;
-    for (int i = 0; i < 40000; ++i) {
-        const std::string header = maker.Header();
-        ExpectSameAsTheRules(header, TakeFleetHeader, TakeFleetHeaderByRules, taken);
-        ExpectSameAsTheRules(maker.Edited(header), TakeFleetHeader, TakeFleetHeaderByRules, taken);
-    }
-    // Most lines read; the rest fail as the rules fail them.
-    EXPECT_GT(taken, 30000);
-    EXPECT_LT(taken, 80000);
-}
-
 // A header taken whole in the game's layout gives what the number and the
 // column rules give, and holds "Fleet;" and no other text the list reader
 // looks for; any other line is left to those rules with nothing set.
@@ -167,28 +154,35 @@ TEST(FleetLines, HeaderLineOfTheGameAsTheRulesReadIt) {
     }
 }
 
-TEST(FleetLines, ContentsAsTheColumnRulesReadThem) {
-    LineMaker maker(13);
-    int taken = 0;
-    for (int i = 0; i < 40000; ++i) {
-        const std::string contents = maker.Contents();
-        ExpectSameAsTheRules(contents, TakeFleetContents, TakeFleetContentsByRules, taken);
-        ExpectSameAsTheRules(maker.Edited(contents), TakeFleetContents, TakeFleetContentsByRules, taken);
+// Each line of a report as the game prints it, and the same line edited,
+// read in one pass and by the column rules: most lines read, the rest fail
+// as the rules fail them.
+TEST(FleetLines, EachLineAsTheColumnRulesReadIt) {
+    using Take = bool (*)(std::string_view, ec::FleetRecord&);
+    struct Case {
+        const char* name;
+        unsigned seed;
+        std::string (LineMaker::*make)();
+        Take take;
+        Take by_rules;
+    };
+    const Case cases[] = {
+        {"header", 11, &LineMaker::Header, TakeFleetHeader, TakeFleetHeaderByRules},
+        {"contents", 13, &LineMaker::Contents, TakeFleetContents, TakeFleetContentsByRules},
+        {"orders", 12, &LineMaker::Orders, TakeFleetOrders, TakeFleetOrdersByRules},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineMaker maker(c.seed);
+        int taken = 0;
+        for (int i = 0; i < 40000; ++i) {
+            const std::string line = (maker.*c.make)();
+            ExpectSameAsTheRules(line, c.take, c.by_rules, taken);
+            ExpectSameAsTheRules(maker.Edited(line), c.take, c.by_rules, taken);
+        }
+        EXPECT_GT(taken, 30000);
+        EXPECT_LT(taken, 80000);
     }
-    EXPECT_GT(taken, 30000);
-    EXPECT_LT(taken, 80000);
-}
-
-TEST(FleetLines, OrdersAsTheColumnRulesReadThem) {
-    LineMaker maker(12);
-    int taken = 0;
-    for (int i = 0; i < 40000; ++i) {
-        const std::string orders = maker.Orders();
-        ExpectSameAsTheRules(orders, TakeFleetOrders, TakeFleetOrdersByRules, taken);
-        ExpectSameAsTheRules(maker.Edited(orders), TakeFleetOrders, TakeFleetOrdersByRules, taken);
-    }
-    EXPECT_GT(taken, 30000);
-    EXPECT_LT(taken, 80000);
 }
 
 TEST(FleetLines, FieldsOfTheGamesLayout) {

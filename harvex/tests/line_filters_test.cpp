@@ -29,13 +29,6 @@ std::string Filler(std::size_t size) {
     return text;
 }
 
-bool PlainHoldsAnyPair(std::string_view text, const std::array<BytePair, 3>& pairs) {
-    for (const BytePair& pair : pairs) {
-        if (text.find(std::string{pair.first, pair.second}) != std::string_view::npos) return true;
-    }
-    return false;
-}
-
 // Every pair look-up is run with the 32-place look-ups (where the processor
 // has them) and with the pair-by-pair tests.
 class BytePairs : public testing::TestWithParam<bool> {
@@ -57,111 +50,60 @@ private:
 INSTANTIATE_TEST_SUITE_P(BothWays, BytePairs, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "PairByPair"; });
 
-TEST_P(BytePairs, FoundAtEveryPlaceOfTextsOfEveryLength) {
-    for (std::size_t size = 0; size <= 70; ++size) {
-        const std::string filler = Filler(size);
-        ASSERT_FALSE(kPairs.Holds(filler)) << size;
-        for (std::size_t at = 0; at + 1 < size; ++at) {
-            for (const BytePair& pair : kPairArray) {
-                std::string text = filler;
-                text[at] = pair.first;
-                text[at + 1] = pair.second;
-                EXPECT_TRUE(kPairs.Holds(text)) << "size " << size << " at " << at;
-            }
-            // The two characters apart, or in the wrong order, are no pair.
-            std::string apart = filler;
-            apart[at] = 'b';
-            apart[at + 1] = 'A';
-            if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(kPairs.Holds(apart), PlainHoldsAnyPair(apart, kPairArray)) << size << " " << at;
-        }
-        if (size > 0) {
-            // A first character at the very end has no second one.
-            std::string last = filler;
-            last.back() = 'A';
-            EXPECT_FALSE(kPairs.Holds(last)) << size;
-        }
-    }
-}
-
-// The set of pairs a text holds, against a search for each pair in turn:
-// none, one or two pairs placed at every place of texts of every length.
-TEST_P(BytePairs, PairsHeldAsASearchPerPairFindsThem) {
-    const auto plain = [&](std::string_view text) {
+// The three look-ups against a search for each pair in turn, on texts of
+// every length: the filler alone, one pair at every place (alone, with a
+// second pair at the start, with another at the end), the two characters
+// apart or in the wrong order, and a first character at the very end.
+TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
+    const auto expect_as_plain = [&](const std::string& text) {
+        std::size_t first = std::string_view::npos;
         unsigned held = 0;
         for (std::size_t p = 0; p < kPairArray.size(); ++p) {
-            if (text.find(std::string{kPairArray[p].first, kPairArray[p].second}) != std::string_view::npos) {
-                held |= 1u << p;
-            }
+            const std::size_t at = text.find(std::string{kPairArray[p].first, kPairArray[p].second});
+            first = std::min(first, at);
+            if (at != std::string_view::npos) held |= 1u << p;
         }
-        return held;
+        EXPECT_EQ(kPairs.Find(text), first) << '"' << text << '"';
+        EXPECT_EQ(kPairs.Held(text), held) << '"' << text << '"';
+        EXPECT_EQ(kPairs.Holds(text), held != 0) << '"' << text << '"';
     };
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
         ASSERT_EQ(kPairs.Held(filler), 0u) << size;
-        for (std::size_t at = 0; at + 1 < size; ++at) {
-            for (std::size_t p = 0; p < kPairArray.size(); ++p) {
-                std::string text = filler;
-                text[at] = kPairArray[p].first;
-                text[at + 1] = kPairArray[p].second;
-                EXPECT_EQ(kPairs.Held(text), 1u << p) << "size " << size << " at " << at;
-                // A second pair at the other end of the text.
-                const BytePair& other = kPairArray[(p + 1) % kPairArray.size()];
-                if (at >= 2) {
-                    text[0] = other.first;
-                    text[1] = other.second;
-                    EXPECT_EQ(kPairs.Held(text), plain(text)) << "size " << size << " at " << at;
-                }
-            }
-            std::string apart = filler;
-            apart[at] = 'b';
-            apart[at + 1] = 'A';
-            if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(kPairs.Held(apart), plain(apart)) << size << " " << at;
-        }
-        if (size > 0) {
-            std::string last = filler;
-            last.back() = 'Q';
-            EXPECT_EQ(kPairs.Held(last), plain(last)) << size;
-        }
-    }
-}
-
-// The first place of any pair, against a search for each pair in turn:
-// pairs at every place of texts of every length, with a second pair after
-// the first.
-TEST_P(BytePairs, FindGivesTheFirstPlaceOfAnyPair) {
-    const auto plain = [&](std::string_view text) {
-        std::size_t first = std::string_view::npos;
-        for (const BytePair& pair : kPairArray) first = std::min(first, text.find(std::string{pair.first, pair.second}));
-        return first;
-    };
-    for (std::size_t size = 0; size <= 70; ++size) {
-        const std::string filler = Filler(size);
-        ASSERT_EQ(kPairs.Find(filler), std::string_view::npos) << size;
+        expect_as_plain(filler);
         for (std::size_t at = 0; at + 1 < size; ++at) {
             for (std::size_t p = 0; p < kPairArray.size(); ++p) {
                 std::string text = filler;
                 text[at] = kPairArray[p].first;
                 text[at + 1] = kPairArray[p].second;
                 EXPECT_EQ(kPairs.Find(text), at) << "size " << size << " at " << at;
+                EXPECT_EQ(kPairs.Held(text), 1u << p) << "size " << size << " at " << at;
+                expect_as_plain(text);
                 if (at + 3 < size) {
+                    std::string with_last = text;
                     const BytePair& other = kPairArray[(p + 2) % kPairArray.size()];
-                    text[size - 2] = other.first;
-                    text[size - 1] = other.second;
-                    EXPECT_EQ(kPairs.Find(text), plain(text)) << "size " << size << " at " << at;
+                    with_last[size - 2] = other.first;
+                    with_last[size - 1] = other.second;
+                    expect_as_plain(with_last);
+                }
+                if (at >= 2) {
+                    const BytePair& other = kPairArray[(p + 1) % kPairArray.size()];
+                    text[0] = other.first;
+                    text[1] = other.second;
+                    expect_as_plain(text);
                 }
             }
             std::string apart = filler;
             apart[at] = 'b';
             apart[at + 1] = 'A';
             if (at + 2 < size) apart[at + 2] = 'd';
-            EXPECT_EQ(kPairs.Find(apart), plain(apart)) << size << " " << at;
+            expect_as_plain(apart);
         }
-        if (size > 0) {
+        for (const char last_character : {'A', 'Q'}) {
+            if (size == 0) continue;
             std::string last = filler;
-            last.back() = 'Q';
-            EXPECT_EQ(kPairs.Find(last), std::string_view::npos) << size;
+            last.back() = last_character;
+            expect_as_plain(last);
         }
     }
 }
