@@ -201,8 +201,6 @@ std::string PostedYear(std::string_view half) {
     return at == std::string_view::npos ? std::string() : YearOf(half.substr(at + 7, 4));
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 }  // namespace
 
 std::string ApplyTypedCorrections(std::string_view line) {
@@ -219,8 +217,8 @@ std::string ApplyTypedCorrections(std::string_view line) {
 }
 
 bool IsDatabaseListHeader(std::string_view line) {
-    return (StartsWith(line, "(X,Y)") && Contains(line, "Planet Name") && Contains(line, "Owner")) ||
-           (StartsWith(line, "Coord") && Contains(line, "Max") && Contains(line, "Year"));
+    return (line.starts_with("(X,Y)") && Contains(line, "Planet Name") && Contains(line, "Owner")) ||
+           (line.starts_with("Coord") && Contains(line, "Max") && Contains(line, "Year"));
 }
 
 bool ParseDatabaseRow(std::string_view raw, KnownPlanet& planet) {
@@ -282,17 +280,17 @@ bool TakeInfoLine(std::string_view raw, InfoScreen& screen) {
     const std::string_view left = Slice(line, 1, kRightHalf - 1);
     const std::string_view right = Slice(line, kRightHalf, 255);
     bool known = false;
-    if (StartsWith(left, "Name      :")) {
+    if (left.starts_with("Name      :")) {
         const std::string name = ValueAfterColon(left);
         r.name.Set(name == "UNKNOWN" ? std::string() : name);
         known = true;
-    } else if (StartsWith(left, "Location  :")) {
+    } else if (left.starts_with("Location  :")) {
         screen.has_location = TakeLocation(left, r);
         known = true;
-    } else if (StartsWith(left, "Owner     :")) {
+    } else if (left.starts_with("Owner     :")) {
         TakeOwner(left.substr(left.find(':') + 1), screen.planet);
         known = true;
-    } else if (StartsWith(left, "Owned for :") || StartsWith(left, "Prev Owner:")) {
+    } else if (left.starts_with("Owned for :") || left.starts_with("Prev Owner:")) {
         known = true;
     }
     // The figures of the right half, by their labels.

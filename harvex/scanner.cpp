@@ -1,7 +1,6 @@
 #include "scanner.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 #include "byte_pairs.h"
@@ -38,13 +37,6 @@ constexpr unsigned kStarbases = 1u << 5;
 // Whether `held` has all of `pairs`.
 constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
 
-// Whether `line` begins with `text`; its first character is compared
-// before the rest, as most lines begin otherwise.
-bool BeginsWith(std::string_view line, std::string_view text) {
-    return line.size() >= text.size() && line[0] == text[0] &&
-           std::memcmp(line.data(), text.data(), text.size()) == 0;
-}
-
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
@@ -59,10 +51,12 @@ const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
 }  // namespace
 
 namespace {
-bool MayBeDatabaseListHeader(std::string_view line) { return BeginsWith(line, "(X,Y)") || BeginsWith(line, "Coord"); }
+bool MayBeDatabaseListHeader(std::string_view line) { return line.starts_with("(X,Y)") || line.starts_with("Coord"); }
+// MayBeHeader for a line that holds the header pairs `held`.
+bool MayBeHeaderHolding(std::string_view line, unsigned held) { return held != 0 || MayBeDatabaseListHeader(line); }
 }  // namespace
 
-bool MayBeHeader(std::string_view line) { return kHeaderPairs.Holds(line) || MayBeDatabaseListHeader(line); }
+bool MayBeHeader(std::string_view line) { return MayBeHeaderHolding(line, kHeaderPairs.Held(line)); }
 
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
@@ -75,7 +69,7 @@ bool ScanCapture(RunState& state) {
         state.capture.SkipLinesWithoutMatch(FindHeaderPair);
         state.capture.ReadLine(state.line);
         unsigned held = kHeaderPairs.Held(state.line);
-        if (held == 0 && !MayBeDatabaseListHeader(state.line)) continue;
+        if (!MayBeHeaderHolding(state.line, held)) continue;
         bool go_on = true;
         bool read = true;
         // The planet database screens first: the list's column header holds
