@@ -55,9 +55,10 @@ BENCHMARK(BM_MergeInMemory)->Args({10000, 2000})->Args({20000, 4000})->Args({400
 // A fresh temporary folder made the current one for a benchmark, left and
 // removed with everything in it at the end.
 class BenchFolder {
-public:
+  public:
     BenchFolder() : old_dir_(std::filesystem::current_path()) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "harvex_bench_XXXXXX").string();
         if (mkdtemp(tmpl.data()) == nullptr) return;
         path_ = tmpl;
         std::filesystem::current_path(path_);
@@ -71,7 +72,7 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
     bool Made() const { return !path_.empty(); }
 
-private:
+  private:
     std::filesystem::path old_dir_;
     std::filesystem::path path_;
 };
@@ -82,8 +83,9 @@ void WriteRecords(const std::string& name, const std::vector<ec::PlanetRecord>& 
         ec::Encode(records[i], std::span<uint8_t>(bytes).subspan(i * ec::PlanetRecord::kSize,
                                                                  ec::PlanetRecord::kSize));
     }
-    std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // The whole update over real files: read both files, merge, write the
@@ -101,7 +103,8 @@ void BM_UpdatePlanetDatabase(benchmark::State& state) {
         std::filesystem::remove("Planets.dat");
         WriteRecords("Planets.Tmp", db);
         WriteRecords("Planets.Dat", captured);
-        conkit::HeadlessConsole con(conkit::HeadlessOptions{conkit::kModeMono, conkit::kEquipmentMono80});
+        conkit::HeadlessConsole con(
+            conkit::HeadlessOptions{conkit::kModeMono, conkit::kEquipmentMono80});
         harvex::RunState run;
         run.console = &con;
         state.ResumeTiming();

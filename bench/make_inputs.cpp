@@ -27,7 +27,7 @@
 namespace {
 
 class Output {
-public:
+  public:
     explicit Output(const char* name) : file_(std::fopen(name, "wb")) {
         if (file_ == nullptr) {
             std::perror(name);
@@ -48,14 +48,14 @@ public:
     }
     unsigned long long Bytes() const { return bytes_; }
 
-private:
+  private:
     std::FILE* file_;
     unsigned long long bytes_ = 0;
 };
 
 // A line with each text placed at its 1-based column.
 class LineBuilder {
-public:
+  public:
     LineBuilder& At(std::size_t column, std::string_view text) {
         if (line_.size() < column - 1) line_.resize(column - 1, ' ');
         line_ += text;
@@ -63,7 +63,7 @@ public:
     }
     const std::string& Str() const { return line_; }
 
-private:
+  private:
     std::string line_;
 };
 
@@ -80,17 +80,18 @@ std::string Padded(std::string_view text, std::size_t width) {
 }
 
 class Generator {
-public:
+  public:
     explicit Generator(unsigned seed) : random_(seed) {}
 
     int Below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
     int Coordinate() { return 1 + Below(45); }
 
     std::string Name() {
-        static const char* const kParts[] = {"Vex", "Mire", "Oss", "Tar", "Quill", "Hesp", "Kor",
-                                             "Sel", "Dross", "Yll", "Cind", "Bar", "Az", "Hel"};
-        static const char* const kEnds[] = {"hollow", "castle", "ary", "row", "on", "er", "ath",
-                                            "vane", "mark", "ric", "ral", "gate", "hur", "gard"};
+        static const char* const kParts[] = {"Vex", "Mire",  "Oss", "Tar",  "Quill", "Hesp", "Kor",
+                                             "Sel", "Dross", "Yll", "Cind", "Bar",   "Az",   "Hel"};
+        static const char* const kEnds[] = {"hollow", "castle", "ary",  "row",  "on",
+                                            "er",     "ath",    "vane", "mark", "ric",
+                                            "ral",    "gate",   "hur",  "gard"};
         std::string name = std::string(kParts[Below(14)]) + kEnds[Below(14)];
         if (Below(3) == 0) name += " Prime";
         return name;
@@ -115,7 +116,13 @@ public:
         out.Line("");
         out.Line("                      Empires of the Esterian Galaxy");
         out.Line("");
-        out.Line(LineBuilder().At(1, "Empire Name").At(25, "ID").At(33, "Planets").At(50, "Production").At(73, "Status").Str());
+        out.Line(LineBuilder()
+                     .At(1, "Empire Name")
+                     .At(25, "ID")
+                     .At(33, "Planets")
+                     .At(50, "Production")
+                     .At(73, "Status")
+                     .Str());
         out.Line(std::string(79, '-'));
         const int count = 8 + Below(10);
         for (int i = 1; i <= count; ++i) {
@@ -133,28 +140,59 @@ public:
     }
 
     void Profile(Output& out) {
-        auto pair = [&](const char* l1, const std::string& v1, const char* l2, const std::string& v2) {
-            out.Line(LineBuilder().At(1, l1).At(24, ":").At(26, v1).At(45, l2).At(69, ":").At(71, v2).Str());
+        auto pair = [&](const char* l1, const std::string& v1, const char* l2,
+                        const std::string& v2) {
+            out.Line(LineBuilder()
+                         .At(1, l1)
+                         .At(24, ":")
+                         .At(26, v1)
+                         .At(45, l2)
+                         .At(69, ":")
+                         .At(71, v2)
+                         .Str());
         };
         auto ships = [&](const char* label) {
-            out.Line(LineBuilder().At(1, label).At(18, ":").At(20, Num("%6d", Below(50))).At(40, "In Stardock").At(58, ":").At(60, Num("%6d", Below(9))).Str());
+            out.Line(LineBuilder()
+                         .At(1, label)
+                         .At(18, ":")
+                         .At(20, Num("%6d", Below(50)))
+                         .At(40, "In Stardock")
+                         .At(58, ":")
+                         .At(60, Num("%6d", Below(9)))
+                         .Str());
         };
         out.Line("General Command (?=help): E");
         out.Line("");
         out.Line("      Empire Name: Korvath Dominion");
         out.Line(std::string(79, '-'));
         pair("Number of Planets", Num("%3d", Below(60)), "Planet Rank", Num("%2d", 1 + Below(20)));
-        pair("Present Production", Num("%6d", Below(5000)), "Production Rank", Num("%2d", 1 + Below(20)));
+        pair("Present Production", Num("%6d", Below(5000)), "Production Rank",
+             Num("%2d", 1 + Below(20)));
         pair("Potential Production", Num("%6d", Below(5000)), "Tax Rate", Num("%3d", Below(80)));
-        pair("Total Available Points", Num("%6d", Below(900)), "Maximum Fleets", Num("%6d", Below(40)));
-        pair("Efficiency of Empire", Num("%4d.5", Below(100)), "Current Fleets", Num("%6d", Below(40)));
+        pair("Total Available Points", Num("%6d", Below(900)), "Maximum Fleets",
+             Num("%6d", Below(40)));
+        pair("Efficiency of Empire", Num("%4d.5", Below(100)), "Current Fleets",
+             Num("%6d", Below(40)));
         out.Line("");
         out.Line("Ships on Active Duty");
-        for (const char* kind : {"Destroyers", "Cruisers", "Battleships", "Scouts", "Transports", "ETACs"}) ships(kind);
-        out.Line(LineBuilder().At(1, "StarBases").At(18, ":").At(20, Num("%3d", Below(9))).At(40, "In Stardock").At(58, ":").At(60, Num("%3d", Below(3))).Str());
+        for (const char* kind :
+             {"Destroyers", "Cruisers", "Battleships", "Scouts", "Transports", "ETACs"})
+            ships(kind);
+        out.Line(LineBuilder()
+                     .At(1, "StarBases")
+                     .At(18, ":")
+                     .At(20, Num("%3d", Below(9)))
+                     .At(40, "In Stardock")
+                     .At(58, ":")
+                     .At(60, Num("%3d", Below(3)))
+                     .Str());
         out.Line("");
         out.Line(LineBuilder().At(1, "Armies").At(18, ":").At(20, Num("%6d", Below(900))).Str());
-        out.Line(LineBuilder().At(1, "Ground Batteries").At(18, ":").At(20, Num("%6d", Below(900))).Str());
+        out.Line(LineBuilder()
+                     .At(1, "Ground Batteries")
+                     .At(18, ":")
+                     .At(20, Num("%6d", Below(900)))
+                     .Str());
         out.Line("");
         out.Line(std::string(30, ' ') + "Autopilot is OFF");
         out.Line(std::string(79, '-'));
@@ -162,10 +200,30 @@ public:
     }
 
     void PlanetReport(Output& out) {
-        out.Line(LineBuilder().At(1, "Planet Name       :").At(21, Padded(Name(), 20)).At(42, "Present Production  :").At(64, Num("%3d", Below(256))).Str());
-        out.Line(LineBuilder().At(1, "Location          :").At(21, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")").At(42, "Potential Production:").At(64, Num("%3d", Below(256))).Str());
-        out.Line(LineBuilder().At(1, "Possible Armies   :").At(21, Num("%5d", Below(300))).At(42, "Armies per Turn     :").At(64, Num("%3d", Below(60))).Str());
-        out.Line(LineBuilder().At(1, "Possible Batteries:").At(21, Num("%3d", Below(200))).At(42, "Available Points    :").At(64, Num("%3d", Below(200))).Str());
+        out.Line(LineBuilder()
+                     .At(1, "Planet Name       :")
+                     .At(21, Padded(Name(), 20))
+                     .At(42, "Present Production  :")
+                     .At(64, Num("%3d", Below(256)))
+                     .Str());
+        out.Line(LineBuilder()
+                     .At(1, "Location          :")
+                     .At(21, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")")
+                     .At(42, "Potential Production:")
+                     .At(64, Num("%3d", Below(256)))
+                     .Str());
+        out.Line(LineBuilder()
+                     .At(1, "Possible Armies   :")
+                     .At(21, Num("%5d", Below(300)))
+                     .At(42, "Armies per Turn     :")
+                     .At(64, Num("%3d", Below(60)))
+                     .Str());
+        out.Line(LineBuilder()
+                     .At(1, "Possible Batteries:")
+                     .At(21, Num("%3d", Below(200)))
+                     .At(42, "Available Points    :")
+                     .At(64, Num("%3d", Below(200)))
+                     .Str());
         switch (Below(3)) {
             case 0:
                 out.Line("Surface Forces:  " + Num("%3d", 1 + Below(300)) + " armies");
@@ -178,8 +236,10 @@ public:
                 out.Line("Surface Forces:  none");
                 break;
         }
-        out.Line("Efficiency:      " + Num("%3d", Below(101)) + "." + std::to_string(Below(10)) + "%");
-        static const char* const kStatus[] = {"Developing", "Homeworld, well defended", "Border world - under threat", "New colony"};
+        out.Line("Efficiency:      " + Num("%3d", Below(101)) + "." + std::to_string(Below(10)) +
+                 "%");
+        static const char* const kStatus[] = {"Developing", "Homeworld, well defended",
+                                              "Border world - under threat", "New colony"};
         out.Line(std::string("Status: ") + kStatus[Below(4)]);
         out.Line("");
     }
@@ -187,8 +247,9 @@ public:
     void News(Output& out) {
         out.Line("Intelligence reports this turn:");
         for (int i = 0; i < 10; ++i) {
-            out.Line("  " + Name() + " Union fleet sighted near (" + Num("%2d", Coordinate()) + "," +
-                     Num("%2d", Coordinate()) + "), strength estimated at " + std::to_string(Below(900)) + " points.");
+            out.Line("  " + Name() + " Union fleet sighted near (" + Num("%2d", Coordinate()) +
+                     "," + Num("%2d", Coordinate()) + "), strength estimated at " +
+                     std::to_string(Below(900)) + " points.");
         }
         out.Line("");
     }
@@ -210,20 +271,24 @@ public:
         const int count = 3 + Below(12);
         for (int i = 1; i <= count; ++i) {
             const char* suffix = i == 1 ? "st" : i == 2 ? "nd" : i == 3 ? "rd" : "th";
-            out.Line(std::to_string(i) + suffix + " Fleet; Location (" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) +
-                     "), Speed: " + std::to_string(Below(7)) + ", Maximum Speed: " + std::to_string(Below(10)) +
+            out.Line(std::to_string(i) + suffix + " Fleet; Location (" + Num("%2d", Coordinate()) +
+                     "," + Num("%2d", Coordinate()) + "), Speed: " + std::to_string(Below(7)) +
+                     ", Maximum Speed: " + std::to_string(Below(10)) +
                      ", ROE: " + std::to_string(Below(10)));
             std::string contents = "    Contents:";
             for (const char* code : kCodes) {
-                if (Below(2) == 0) contents += std::string(" ") + code + "=" + std::to_string(1 + Below(30));
+                if (Below(2) == 0)
+                    contents += std::string(" ") + code + "=" + std::to_string(1 + Below(30));
             }
             if (contents.size() == 13) contents += " SC=1";
             out.Line(contents);
             if (Below(4) == 0) {
                 out.Line("   No standing orders;");
             } else {
-                out.Line("   Guard home system; Target (" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) +
-                         "); Time: " + (Below(3) == 0 ? std::string("None") : std::to_string(1 + Below(9)) + " year"));
+                out.Line(
+                    "   Guard home system; Target (" + Num("%2d", Coordinate()) + "," +
+                    Num("%2d", Coordinate()) + "); Time: " +
+                    (Below(3) == 0 ? std::string("None") : std::to_string(1 + Below(9)) + " year"));
             }
             out.Line("");
             if (i % 6 == 0) {
@@ -238,15 +303,21 @@ public:
     void StarbaseTable(Output& out) {
         out.Line("General Command (?=help): S");
         out.Line("");
-        out.Line(LineBuilder().At(1, "ID   Escort/Guard").At(22, "Location").At(33, "Destination").At(52, "Mission").Str());
+        out.Line(LineBuilder()
+                     .At(1, "ID   Escort/Guard")
+                     .At(22, "Location")
+                     .At(33, "Destination")
+                     .At(52, "Mission")
+                     .Str());
         for (int i = 1; i <= 3; ++i) {
-            out.Line(LineBuilder()
-                         .At(1, Num("%-4d", i))
-                         .At(6, Padded("None", 15))
-                         .At(22, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")")
-                         .At(33, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")")
-                         .At(52, "Guard home system")
-                         .Str());
+            out.Line(
+                LineBuilder()
+                    .At(1, Num("%-4d", i))
+                    .At(6, Padded("None", 15))
+                    .At(22, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")")
+                    .At(33, "(" + Num("%2d", Coordinate()) + "," + Num("%2d", Coordinate()) + ")")
+                    .At(52, "Guard home system")
+                    .Str());
         }
         out.Line("");
     }
@@ -278,12 +349,13 @@ public:
         }
     }
 
-private:
+  private:
     std::mt19937 random_;
 };
 
 [[noreturn]] void Usage() {
-    std::fputs("usage: make_inputs sessions|planets|planet-count|map|database OUT SIZE SEED\n", stderr);
+    std::fputs("usage: make_inputs sessions|planets|planet-count|map|database OUT SIZE SEED\n",
+               stderr);
     std::exit(2);
 }
 

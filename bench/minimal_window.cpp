@@ -15,8 +15,8 @@ int main(int, char**) {
     SDL_Rect bounds{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
     const int scale = std::max(1, std::min({2, bounds.w / 640, bounds.h / 480}));
-    SDL_Window* window = SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          640 * scale, 480 * scale, 0);
+    SDL_Window* window = SDL_CreateWindow("Baseline", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, 640 * scale, 480 * scale, 0);
     if (window == nullptr) return 1;
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) return 1;

@@ -116,7 +116,7 @@ BENCHMARK(MapRedrawWithVectors)->Unit(benchmark::kMicrosecond);
 // while printing the usual table. Processor time, because the machine is
 // shared: the wall-clock time grows with the load of other programs.
 class Collecting : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) times_us[run.benchmark_name()] = run.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);

@@ -11,7 +11,8 @@ namespace {
 constexpr uint8_t kCtrlZ = 26;
 }  // namespace
 
-BlockPrefetcher::BlockPrefetcher(int fd, std::size_t block_size, std::size_t slots, std::size_t padding)
+BlockPrefetcher::BlockPrefetcher(int fd, std::size_t block_size, std::size_t slots,
+                                 std::size_t padding)
     : fd_(fd),
       block_size_(block_size),
       slots_(slots < 3 ? 3 : slots),

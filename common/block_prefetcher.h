@@ -16,11 +16,11 @@
 namespace ec {
 
 class BlockPrefetcher {
-public:
+  public:
     struct Block {
         const uint8_t* data = nullptr;
-        std::size_t size = 0;  // 0 at the end of the file
-        int error = 0;         // the errno of a failed read (size 0)
+        std::size_t size = 0;    // 0 at the end of the file
+        int error = 0;           // the errno of a failed read (size 0)
         bool ends_text = false;  // a Ctrl-Z cut it short, or the file ends after it
     };
 
@@ -36,16 +36,18 @@ public:
     // text (or a failed read) it must not be called again.
     Block Next();
 
-private:
+  private:
     void Run();
-    uint8_t* Slot(uint64_t block) { return buffers_.data() + (block % slots_) * (block_size_ + padding_); }
+    uint8_t* Slot(uint64_t block) {
+        return buffers_.data() + (block % slots_) * (block_size_ + padding_);
+    }
 
     int fd_;
     std::size_t block_size_;
     std::size_t slots_;
     std::size_t padding_;
     std::vector<uint8_t> buffers_;
-    std::vector<Block> blocks_;  // each slot's block, once read
+    std::vector<Block> blocks_;       // each slot's block, once read
     std::atomic<uint64_t> read_{0};   // blocks the thread has read
     std::atomic<uint64_t> taken_{0};  // blocks handed out
     std::atomic<bool> stop_{false};

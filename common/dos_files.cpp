@@ -237,8 +237,8 @@ IoError RecordFile::ReadBytesAt(std::size_t offset, std::span<uint8_t> out, std:
     }
     const int fd = ::fileno(file_);
     while (got < out.size()) {
-        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got,
-                                  static_cast<off_t>(offset + got));
+        const ssize_t n =
+            ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return IoError::kDiskRead;
         if (n == 0) break;

@@ -62,7 +62,7 @@ void Check(IoError err, std::string_view operation, std::string_view file_name);
 
 // A file of fixed-size records, open for reading and writing.
 class RecordFile {
-public:
+  public:
     explicit RecordFile(std::size_t record_size) : record_size_(record_size) {}
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
@@ -123,7 +123,7 @@ public:
         return WriteRaw(buf);
     }
 
-private:
+  private:
     // What the stream did last. The C library needs a seek between a write
     // and a read; a read or write that carries on where the last one of its
     // kind ended needs none, and so stays in the stream's buffer.

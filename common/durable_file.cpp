@@ -1,8 +1,8 @@
 #include "durable_file.h"
 
 #include <fcntl.h>
-#include <sys/types.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -87,8 +87,8 @@ void DurableWriter::Written(std::size_t bytes) {
     constexpr std::size_t kWritebackStep = 1 << 20;
     written_ += bytes;
     if (written_ - writeback_from_ < kWritebackStep) return;
-    ::sync_file_range(fd_, static_cast<off_t>(writeback_from_), static_cast<off_t>(written_ - writeback_from_),
-                      SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(fd_, static_cast<off_t>(writeback_from_),
+                      static_cast<off_t>(written_ - writeback_from_), SYNC_FILE_RANGE_WRITE);
     writeback_from_ = written_;
 }
 
@@ -160,7 +160,8 @@ FileResult LinkFileDurably(std::string_view from, std::string_view to) {
     const std::string target = ResolveName(to);
     const std::string temp = TempNameFor(target);
     ::unlink(temp.c_str());
-    if (::link(source.c_str(), temp.c_str()) != 0) return FailedErrno("link", to, IoError::kAccessDenied);
+    if (::link(source.c_str(), temp.c_str()) != 0)
+        return FailedErrno("link", to, IoError::kAccessDenied);
     const bool renamed = ::rename(temp.c_str(), target.c_str()) == 0;
     const int rename_errno = errno;
     // A rename onto another name of the same file leaves both names.
@@ -176,8 +177,9 @@ FileResult LinkFileDurably(std::string_view from, std::string_view to) {
 bool SameFile(std::string_view a, std::string_view b) {
     struct stat first;
     struct stat second;
-    return ::stat(ResolveName(a).c_str(), &first) == 0 && ::stat(ResolveName(b).c_str(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return ::stat(ResolveName(a).c_str(), &first) == 0 &&
+           ::stat(ResolveName(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 FileResult DiscardLeftoverTemp(std::string_view name) {

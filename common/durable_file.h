@@ -60,7 +60,7 @@ bool SameFile(std::string_view a, std::string_view b);
 // a writer destroyed without a successful Commit removes its temporary
 // file and leaves the file as it was.
 class DurableWriter {
-public:
+  public:
     explicit DurableWriter(std::string_view name);
     ~DurableWriter();
     DurableWriter(const DurableWriter&) = delete;
@@ -76,7 +76,7 @@ public:
     // to the disk and renames it into place, then pushes the folder.
     FileResult Commit();
 
-private:
+  private:
     void Abandon();
     // Counts bytes written and has the disk start on them.
     void Written(std::size_t bytes);

@@ -14,16 +14,22 @@ namespace {
 // the fields it is handed.
 template <bool kWriting>
 class FieldCursor {
-public:
+  public:
     using Byte = std::conditional_t<kWriting, uint8_t, const uint8_t>;
     explicit FieldCursor(std::span<Byte> bytes) : bytes_(bytes) {}
 
     void Field(uint8_t& v) {
-        if constexpr (kWriting) bytes_[pos_] = v; else v = bytes_[pos_];
+        if constexpr (kWriting)
+            bytes_[pos_] = v;
+        else
+            v = bytes_[pos_];
         pos_ += 1;
     }
     void Field(int16_t& v) {
-        if constexpr (kWriting) WriteI16LE(&bytes_[pos_], v); else v = ReadI16LE(&bytes_[pos_]);
+        if constexpr (kWriting)
+            WriteI16LE(&bytes_[pos_], v);
+        else
+            v = ReadI16LE(&bytes_[pos_]);
         pos_ += 2;
     }
     template <std::size_t N>
@@ -39,7 +45,7 @@ public:
     }
     std::size_t Offset() const { return pos_; }
 
-private:
+  private:
     std::span<Byte> bytes_;
     std::size_t pos_ = 0;
 };
@@ -49,51 +55,98 @@ private:
 // is known where it is read or written.
 template <typename C>
 [[gnu::always_inline]] inline void Fields(C& c, PlanetRecord& r) {
-    c.Field(r.x); c.Field(r.y); c.Field(r.own_flag); c.Field(r.owner);
-    c.Field(r.name); c.Field(r.info_date);
-    c.Field(r.present_production); c.Field(r.potential_production);
-    c.Field(r.armies); c.Field(r.ground_batteries);
-    c.Field(r.possible_armies); c.Field(r.possible_batteries);
-    c.Field(r.armies_line_value); c.Field(r.available_points);
-    c.Field(r.efficiency); c.Field(r.spare); c.Field(r.status);
+    c.Field(r.x);
+    c.Field(r.y);
+    c.Field(r.own_flag);
+    c.Field(r.owner);
+    c.Field(r.name);
+    c.Field(r.info_date);
+    c.Field(r.present_production);
+    c.Field(r.potential_production);
+    c.Field(r.armies);
+    c.Field(r.ground_batteries);
+    c.Field(r.possible_armies);
+    c.Field(r.possible_batteries);
+    c.Field(r.armies_line_value);
+    c.Field(r.available_points);
+    c.Field(r.efficiency);
+    c.Field(r.spare);
+    c.Field(r.status);
 }
 
 template <typename C>
 [[gnu::always_inline]] inline void Fields(C& c, FleetRecord& r) {
-    c.Field(r.kind); c.Field(r.number); c.Field(r.x); c.Field(r.y);
-    c.Field(r.speed); c.Field(r.max_speed); c.Field(r.roe);
-    c.Field(r.battleships); c.Field(r.cruisers); c.Field(r.destroyers);
-    c.Field(r.scouts); c.Field(r.transports); c.Field(r.armies); c.Field(r.etacs);
-    c.Field(r.orders); c.Field(r.target_x); c.Field(r.target_y); c.Field(r.time);
+    c.Field(r.kind);
+    c.Field(r.number);
+    c.Field(r.x);
+    c.Field(r.y);
+    c.Field(r.speed);
+    c.Field(r.max_speed);
+    c.Field(r.roe);
+    c.Field(r.battleships);
+    c.Field(r.cruisers);
+    c.Field(r.destroyers);
+    c.Field(r.scouts);
+    c.Field(r.transports);
+    c.Field(r.armies);
+    c.Field(r.etacs);
+    c.Field(r.orders);
+    c.Field(r.target_x);
+    c.Field(r.target_y);
+    c.Field(r.time);
 }
 
 template <typename C>
 [[gnu::always_inline]] inline void Fields(C& c, StarbaseRecord& r) {
-    c.Field(r.kind); c.Field(r.number); c.Field(r.escort);
-    c.Field(r.x); c.Field(r.y); c.Field(r.dest_x); c.Field(r.dest_y);
+    c.Field(r.kind);
+    c.Field(r.number);
+    c.Field(r.escort);
+    c.Field(r.x);
+    c.Field(r.y);
+    c.Field(r.dest_x);
+    c.Field(r.dest_y);
     c.Field(r.mission);
 }
 
 template <typename C>
 [[gnu::always_inline]] inline void Fields(C& c, EmpireRecord& r) {
-    c.Field(r.name); c.Field(r.id); c.Field(r.planets); c.Field(r.production);
+    c.Field(r.name);
+    c.Field(r.id);
+    c.Field(r.planets);
+    c.Field(r.production);
     c.Field(r.status);
 }
 
 template <typename C>
 [[gnu::always_inline]] inline void Fields(C& c, ProfileRecord& r) {
-    c.Field(r.empire_name); c.Field(r.planet_count); c.Field(r.planet_rank);
-    c.Field(r.present_production); c.Field(r.production_rank);
-    c.Field(r.potential_production); c.Field(r.tax_rate); c.Field(r.available_points);
-    c.Field(r.max_fleets); c.Field(r.efficiency); c.Field(r.current_fleets);
-    c.Field(r.destroyers_active); c.Field(r.destroyers_stardock);
-    c.Field(r.cruisers_active); c.Field(r.cruisers_stardock);
-    c.Field(r.battleships_active); c.Field(r.battleships_stardock);
-    c.Field(r.scouts_active); c.Field(r.scouts_stardock);
-    c.Field(r.transports_active); c.Field(r.transports_stardock);
-    c.Field(r.etacs_active); c.Field(r.etacs_stardock);
-    c.Field(r.starbases_active); c.Field(r.starbases_stardock);
-    c.Field(r.armies); c.Field(r.ground_batteries); c.Field(r.autopilot);
+    c.Field(r.empire_name);
+    c.Field(r.planet_count);
+    c.Field(r.planet_rank);
+    c.Field(r.present_production);
+    c.Field(r.production_rank);
+    c.Field(r.potential_production);
+    c.Field(r.tax_rate);
+    c.Field(r.available_points);
+    c.Field(r.max_fleets);
+    c.Field(r.efficiency);
+    c.Field(r.current_fleets);
+    c.Field(r.destroyers_active);
+    c.Field(r.destroyers_stardock);
+    c.Field(r.cruisers_active);
+    c.Field(r.cruisers_stardock);
+    c.Field(r.battleships_active);
+    c.Field(r.battleships_stardock);
+    c.Field(r.scouts_active);
+    c.Field(r.scouts_stardock);
+    c.Field(r.transports_active);
+    c.Field(r.transports_stardock);
+    c.Field(r.etacs_active);
+    c.Field(r.etacs_stardock);
+    c.Field(r.starbases_active);
+    c.Field(r.starbases_stardock);
+    c.Field(r.armies);
+    c.Field(r.ground_batteries);
+    c.Field(r.autopilot);
 }
 
 template <typename T>

@@ -39,61 +39,61 @@ constexpr int16_t kWordNotAvailable = 9999;
 // Planets.dat: one record per known planet.
 struct PlanetRecord {
     static constexpr std::size_t kSize = 105;
-    uint8_t x = 0;                      // 0
-    uint8_t y = 0;                      // 1
-    uint8_t own_flag = 0;               // 2
-    uint8_t owner = 0;                  // 3
-    PString<30> name;                   // 4
-    PString<4> info_date;               // 35
-    uint8_t present_production = 0;     // 40
-    uint8_t potential_production = 0;   // 41
-    int16_t armies = 0;                 // 42
-    int16_t ground_batteries = 0;       // 44
-    int16_t possible_armies = 0;        // 46
-    int16_t possible_batteries = 0;     // 48
-    uint8_t armies_line_value = 0;      // 50
-    uint8_t available_points = 0;       // 51
-    uint8_t efficiency = 0;             // 52
-    uint8_t spare = 0;                  // 53
-    PString<50> status;                 // 54
+    uint8_t x = 0;                     // 0
+    uint8_t y = 0;                     // 1
+    uint8_t own_flag = 0;              // 2
+    uint8_t owner = 0;                 // 3
+    PString<30> name;                  // 4
+    PString<4> info_date;              // 35
+    uint8_t present_production = 0;    // 40
+    uint8_t potential_production = 0;  // 41
+    int16_t armies = 0;                // 42
+    int16_t ground_batteries = 0;      // 44
+    int16_t possible_armies = 0;       // 46
+    int16_t possible_batteries = 0;    // 48
+    uint8_t armies_line_value = 0;     // 50
+    uint8_t available_points = 0;      // 51
+    uint8_t efficiency = 0;            // 52
+    uint8_t spare = 0;                 // 53
+    PString<50> status;                // 54
     friend bool operator==(const PlanetRecord&, const PlanetRecord&) = default;
 };
 
 // Navi.Dat: one record per fleet of the player.
 struct FleetRecord {
     static constexpr std::size_t kSize = 56;
-    uint8_t kind = 0;          // 0
-    int16_t number = 0;        // 1
-    uint8_t x = 0;             // 3
-    uint8_t y = 0;             // 4
-    uint8_t speed = 0;         // 5
-    uint8_t max_speed = 0;     // 6
-    uint8_t roe = 0;           // 7
-    int16_t battleships = 0;   // 8   BB
-    int16_t cruisers = 0;      // 10  CA
-    int16_t destroyers = 0;    // 12  DD
-    int16_t scouts = 0;        // 14  SC
-    int16_t transports = 0;    // 16  TT
-    int16_t armies = 0;        // 18  AR
-    int16_t etacs = 0;         // 20  ET
-    PString<30> orders;        // 22
-    uint8_t target_x = 0;      // 53
-    uint8_t target_y = 0;      // 54
-    uint8_t time = 0;          // 55
+    uint8_t kind = 0;         // 0
+    int16_t number = 0;       // 1
+    uint8_t x = 0;            // 3
+    uint8_t y = 0;            // 4
+    uint8_t speed = 0;        // 5
+    uint8_t max_speed = 0;    // 6
+    uint8_t roe = 0;          // 7
+    int16_t battleships = 0;  // 8   BB
+    int16_t cruisers = 0;     // 10  CA
+    int16_t destroyers = 0;   // 12  DD
+    int16_t scouts = 0;       // 14  SC
+    int16_t transports = 0;   // 16  TT
+    int16_t armies = 0;       // 18  AR
+    int16_t etacs = 0;        // 20  ET
+    PString<30> orders;       // 22
+    uint8_t target_x = 0;     // 53
+    uint8_t target_y = 0;     // 54
+    uint8_t time = 0;         // 55
     friend bool operator==(const FleetRecord&, const FleetRecord&) = default;
 };
 
 // StarBase.Dat: one record per starbase of the player.
 struct StarbaseRecord {
     static constexpr std::size_t kSize = 54;
-    uint8_t kind = 0;         // 0
-    int16_t number = 0;       // 1
-    PString<15> escort;       // 3
-    uint8_t x = 0;            // 19
-    uint8_t y = 0;            // 20
-    uint8_t dest_x = 0;       // 21
-    uint8_t dest_y = 0;       // 22
-    PString<30> mission;      // 23
+    uint8_t kind = 0;     // 0
+    int16_t number = 0;   // 1
+    PString<15> escort;   // 3
+    uint8_t x = 0;        // 19
+    uint8_t y = 0;        // 20
+    uint8_t dest_x = 0;   // 21
+    uint8_t dest_y = 0;   // 22
+    PString<30> mission;  // 23
     friend bool operator==(const StarbaseRecord&, const StarbaseRecord&) = default;
 };
 
@@ -101,11 +101,11 @@ struct StarbaseRecord {
 // counted from 1 is the empire number planet owners refer to.
 struct EmpireRecord {
     static constexpr std::size_t kSize = 47;
-    PString<24> name;         // 0
-    PString<2> id;            // 25
-    PString<3> planets;       // 28
-    PString<6> production;    // 32
-    PString<7> status;        // 39
+    PString<24> name;       // 0
+    PString<2> id;          // 25
+    PString<3> planets;     // 28
+    PString<6> production;  // 32
+    PString<7> status;      // 39
     friend bool operator==(const EmpireRecord&, const EmpireRecord&) = default;
 };
 

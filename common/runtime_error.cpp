@@ -17,16 +17,21 @@ std::vector<void (*)()>& Hooks() {
 
 IoError IoErrorFromErrno(int err, IoError fallback) {
     switch (err) {
-        case ENOENT: return IoError::kFileNotFound;
-        case ENOTDIR: return IoError::kPathNotFound;
+        case ENOENT:
+            return IoError::kFileNotFound;
+        case ENOTDIR:
+            return IoError::kPathNotFound;
         case EMFILE:
-        case ENFILE: return IoError::kTooManyOpenFiles;
+        case ENFILE:
+            return IoError::kTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EISDIR:
         case EROFS:
-        case EEXIST: return IoError::kAccessDenied;
-        default: return fallback;
+        case EEXIST:
+            return IoError::kAccessDenied;
+        default:
+            return fallback;
     }
 }
 

@@ -40,7 +40,8 @@ long long ReadSome(int fd, uint8_t* into, std::size_t count, long long offset) {
 }
 }  // namespace
 
-TextReader::TextReader(std::size_t buffer_size) : buffer_size_(std::max<std::size_t>(buffer_size, 1)) {}
+TextReader::TextReader(std::size_t buffer_size)
+    : buffer_size_(std::max<std::size_t>(buffer_size, 1)) {}
 
 TextReader::~TextReader() { Close(); }
 
@@ -138,7 +139,8 @@ bool TextReader::Refill() {
     // The halves are read in turn up to the second one; a file that goes on
     // after it is read ahead from then on.
     if (read_ahead_ && data_ != buffer_.data() && file_size_ > file_offset_) {
-        prefetcher_ = std::make_unique<BlockPrefetcher>(fd_, 4 * buffer_size_, kPrefetchSlots, kReadAhead);
+        prefetcher_ =
+            std::make_unique<BlockPrefetcher>(fd_, 4 * buffer_size_, kPrefetchSlots, kReadAhead);
         return TakePrefetchedBlock();
     }
     // The other half: the line handed out last may stand in this one.
@@ -162,7 +164,8 @@ bool TextReader::Refill() {
 
 bool TextReader::TakePrefetchedBlock() {
     const BlockPrefetcher::Block block = prefetcher_->Next();
-    if (block.error != 0) RuntimeError(IoErrorFromErrno(block.error, IoError::kDiskRead), "read " + name_);
+    if (block.error != 0)
+        RuntimeError(IoErrorFromErrno(block.error, IoError::kDiskRead), "read " + name_);
     if (block.size == 0) {
         source_done_ = true;
         return false;
@@ -192,8 +195,10 @@ void TextReader::SkipLinesBefore(const uint8_t* hit) {
     const auto available = end_ - begin_;
     // The line end after which reading goes on: the one before the line
     // that holds the byte, or else the one before the last whole line.
-    const uint8_t* last_end = FindLast(from, hit != nullptr ? static_cast<std::size_t>(hit - from) : available, end_byte_);
-    if (hit == nullptr && last_end != nullptr) last_end = FindLast(from, static_cast<std::size_t>(last_end - from), end_byte_);
+    const uint8_t* last_end = FindLast(
+        from, hit != nullptr ? static_cast<std::size_t>(hit - from) : available, end_byte_);
+    if (hit == nullptr && last_end != nullptr)
+        last_end = FindLast(from, static_cast<std::size_t>(last_end - from), end_byte_);
     if (last_end == nullptr) return;
     std::size_t next = static_cast<std::size_t>(last_end - data_) + 1;
     if (ending_ == LineEnd::kCarriageReturn) {
@@ -226,7 +231,8 @@ bool TextReader::ReadLineSlowly(std::string_view& line) {
     const std::size_t available = end_ - begin_;
     if (const uint8_t* found = Find(from, available, end_byte_); found != nullptr) {
         const auto length = static_cast<std::size_t>(found - from);
-        last_line_ = std::string_view(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength));
+        last_line_ =
+            std::string_view(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength));
         begin_ += length + 1;
         if (end_byte_ == kCR) {
             if (begin_ < end_) {
@@ -252,9 +258,11 @@ std::string_view TextReader::ReadLineAcrossBuffers() {
         const uint8_t* from = data_ + begin_;
         const std::size_t available = end_ - begin_;
         const uint8_t* found = Find(from, available, end_byte_);
-        const std::size_t length = found == nullptr ? available : static_cast<std::size_t>(found - from);
+        const std::size_t length =
+            found == nullptr ? available : static_cast<std::size_t>(found - from);
         if (spill_.size() < kMaxLineLength) {
-            spill_.append(reinterpret_cast<const char*>(from), std::min(length, kMaxLineLength - spill_.size()));
+            spill_.append(reinterpret_cast<const char*>(from),
+                          std::min(length, kMaxLineLength - spill_.size()));
         }
         begin_ += length;
         if (found != nullptr) {

@@ -38,7 +38,7 @@ enum class LineEnd : uint8_t {
 };
 
 class TextReader {
-public:
+  public:
     static constexpr std::size_t kDefaultBufferSize = 64 * 1024;
 
     // `buffer_size` bytes are read from a file at a time (at least 1).
@@ -106,7 +106,7 @@ public:
     // The last line read, valid as long as the view ReadLine gave.
     std::string_view LastLine() const { return last_line_; }
 
-private:
+  private:
     static constexpr uint8_t kLineFeedByte = 10;
     // Bytes after the end of each half and of a text read from memory that
     // may be read (and never used) by the search for a line end, which
@@ -123,7 +123,8 @@ private:
         const __m128i wanted = _mm_set1_epi8(static_cast<char>(end_byte_));
         const auto hits_at = [&](const uint8_t* at) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
+            return static_cast<uint64_t>(
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
         };
         // The first 16 bytes alone: a blank or short line ends there.
         if (const uint64_t hits = hits_at(from); hits != 0) {
@@ -131,8 +132,8 @@ private:
             return found < stop ? found : nullptr;
         }
         for (from += 16; from < stop; from += 64) {
-            const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 | hits_at(from + 32) << 32 |
-                                  hits_at(from + 48) << 48;
+            const uint64_t hits = hits_at(from) | hits_at(from + 16) << 16 |
+                                  hits_at(from + 32) << 32 | hits_at(from + 48) << 48;
             if (hits != 0) {
                 const uint8_t* found = from + __builtin_ctzll(hits);
                 return found < stop ? found : nullptr;
@@ -140,7 +141,8 @@ private:
         }
         return nullptr;
 #else
-        return static_cast<const uint8_t*>(std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
+        return static_cast<const uint8_t*>(
+            std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
 #endif
     }
     // SkipLinesWithout's move to the start of the line that holds `hit`, or
@@ -174,16 +176,16 @@ private:
     // from memory; data_ points at the half (or text) being read.
     std::vector<uint8_t> buffer_;
     const uint8_t* data_ = nullptr;
-    std::size_t begin_ = 0;  // next unread byte of data_
-    std::size_t end_ = 0;    // end of the bytes read into the buffer
+    std::size_t begin_ = 0;      // next unread byte of data_
+    std::size_t end_ = 0;        // end of the bytes read into the buffer
     long long file_offset_ = 0;  // file offset of data_[end_]
     long long file_size_ = 0;    // of a regular file, at opening
-    int fd_ = -1;            // -1 when reading from memory
-    std::string name_;       // the file, for the run-time error report
+    int fd_ = -1;                // -1 when reading from memory
+    std::string name_;           // the file, for the run-time error report
     bool source_done_ = true;
     bool open_ = false;
     LineEnd ending_ = LineEnd::kCarriageReturn;
-    uint8_t end_byte_ = 13;  // the byte of ending_
+    uint8_t end_byte_ = 13;       // the byte of ending_
     std::string_view last_line_;  // in data_, spill_ or kept_
     std::string spill_;           // a line read across two buffers
     // A line whose line end was completed by a refill: the half it stands

@@ -28,9 +28,9 @@ inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenCells = kScreenColumns * kScreenRows;
 
 // Text modes as LastMode reports them.
-inline constexpr int kModeBw80 = 2;     // black-and-white 80 x 25
-inline constexpr int kModeColour80 = 3; // colour 80 x 25
-inline constexpr int kModeMono = 7;     // monochrome 80 x 25
+inline constexpr int kModeBw80 = 2;      // black-and-white 80 x 25
+inline constexpr int kModeColour80 = 3;  // colour 80 x 25
+inline constexpr int kModeMono = 7;      // monochrome 80 x 25
 
 // BIOS equipment words: bits 4-5 give the initial video mode (2 = 80 x 25
 // colour, 3 = 80 x 25 monochrome).
@@ -85,7 +85,7 @@ struct InputLine {
 };
 
 class ConsoleBackend {
-public:
+  public:
     virtual ~ConsoleBackend() = default;
 
     // LastMode and equipment word found at start.
@@ -119,7 +119,7 @@ public:
 };
 
 class Console {
-public:
+  public:
     explicit Console(std::unique_ptr<ConsoleBackend> backend);
     virtual ~Console();
     Console(const Console&) = delete;
@@ -167,16 +167,14 @@ public:
     // Writes a number in plain decimal (no leading blanks).
     void WriteNum(long long n);
     template <std::integral T>
-        requires(!std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-    void Write(T n) {
+    requires(!std::is_same_v<T, char> && !std::is_same_v<T, bool>) void Write(T n) {
         WriteNum(static_cast<long long>(n));
     }
     void Write(char) = delete;  // use WriteChar or a string
     // Writes the text and a line end (column 1 of the next row).
     void WriteLn(std::string_view bytes = {});
     template <std::integral T>
-        requires(!std::is_same_v<T, char> && !std::is_same_v<T, bool>)
-    void WriteLn(T n) {
+    requires(!std::is_same_v<T, char> && !std::is_same_v<T, bool>) void WriteLn(T n) {
         WriteNum(static_cast<long long>(n));
         WriteLn();
     }
@@ -226,10 +224,8 @@ public:
     // needed only after direct cell writes that nothing else follows).
     void Refresh();
 
-private:
-    ScreenCells& Mem(VideoMemory memory) {
-        return memory == VideoMemory::kMono ? mono_ : colour_;
-    }
+  private:
+    ScreenCells& Mem(VideoMemory memory) { return memory == VideoMemory::kMono ? mono_ : colour_; }
     void PutByte(uint8_t ch);
     void NewLine();
     void ScrollUp();

@@ -24,7 +24,7 @@ struct HeadlessOptions {
 };
 
 class ScriptedKeysExhausted : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -36,7 +36,7 @@ struct SoundEvent {
 };
 
 class HeadlessBackend : public ConsoleBackend {
-public:
+  public:
     explicit HeadlessBackend(HeadlessOptions options = {}) : options_(options) {}
 
     // --- script ---
@@ -72,7 +72,7 @@ public:
     void NoSound() override { sounds_.push_back({SoundEvent::Kind::kNoSound, 0}); }
     void Delay(int ms) override { sounds_.push_back({SoundEvent::Kind::kDelay, ms}); }
 
-private:
+  private:
     HeadlessOptions options_;
     std::deque<KeyStroke> keys_;
     std::deque<std::string> lines_;
@@ -84,11 +84,11 @@ private:
 
 // A console over a headless backend, usable wherever a Console& is wanted.
 class HeadlessConsole : public Console {
-public:
+  public:
     explicit HeadlessConsole(HeadlessOptions options = {});
     HeadlessBackend& headless() { return *headless_; }
 
-private:
+  private:
     explicit HeadlessConsole(std::unique_ptr<HeadlessBackend> backend);
     HeadlessBackend* headless_;
 };

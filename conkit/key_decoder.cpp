@@ -19,42 +19,74 @@ KeyStroke Extended(uint8_t scan_code) { return {0, scan_code}; }
 // Final letters of CSI and SS3 sequences shared by both forms.
 int ScanOfLetter(char letter) {
     switch (letter) {
-        case 'A': return scan::kUp;
-        case 'B': return scan::kDown;
-        case 'C': return scan::kRight;
-        case 'D': return scan::kLeft;
-        case 'H': return scan::kHome;
-        case 'F': return scan::kEnd;
-        case 'P': return scan::kF1;
-        case 'Q': return scan::kF2;
-        case 'R': return scan::kF3;
-        case 'S': return scan::kF4;
-        default: return -1;
+        case 'A':
+            return scan::kUp;
+        case 'B':
+            return scan::kDown;
+        case 'C':
+            return scan::kRight;
+        case 'D':
+            return scan::kLeft;
+        case 'H':
+            return scan::kHome;
+        case 'F':
+            return scan::kEnd;
+        case 'P':
+            return scan::kF1;
+        case 'Q':
+            return scan::kF2;
+        case 'R':
+            return scan::kF3;
+        case 'S':
+            return scan::kF4;
+        default:
+            return -1;
     }
 }
 
 // ESC [ n ~ forms.
 int ScanOfTilde(int n) {
     switch (n) {
-        case 1: case 7: return scan::kHome;
-        case 2: return scan::kInsert;
-        case 3: return scan::kDelete;
-        case 4: case 8: return scan::kEnd;
-        case 5: return scan::kPageUp;
-        case 6: return scan::kPageDown;
-        case 11: return scan::kF1;
-        case 12: return scan::kF2;
-        case 13: return scan::kF3;
-        case 14: return scan::kF4;
-        case 15: return scan::kF5;
-        case 17: return scan::kF6;
-        case 18: return scan::kF7;
-        case 19: return scan::kF8;
-        case 20: return scan::kF9;
-        case 21: return scan::kF10;
-        case 23: return scan::kF11;
-        case 24: return scan::kF12;
-        default: return -1;
+        case 1:
+        case 7:
+            return scan::kHome;
+        case 2:
+            return scan::kInsert;
+        case 3:
+            return scan::kDelete;
+        case 4:
+        case 8:
+            return scan::kEnd;
+        case 5:
+            return scan::kPageUp;
+        case 6:
+            return scan::kPageDown;
+        case 11:
+            return scan::kF1;
+        case 12:
+            return scan::kF2;
+        case 13:
+            return scan::kF3;
+        case 14:
+            return scan::kF4;
+        case 15:
+            return scan::kF5;
+        case 17:
+            return scan::kF6;
+        case 18:
+            return scan::kF7;
+        case 19:
+            return scan::kF8;
+        case 20:
+            return scan::kF9;
+        case 21:
+            return scan::kF10;
+        case 23:
+            return scan::kF11;
+        case 24:
+            return scan::kF12;
+        default:
+            return -1;
     }
 }
 
@@ -84,7 +116,8 @@ Decoded DecodeEscape(const std::string& s) {
     const char final_byte = s[i];
     const std::size_t length = i + 1;
     int first = 0;
-    for (std::size_t j = 2; j < i && s[j] >= '0' && s[j] <= '9'; ++j) first = first * 10 + (s[j] - '0');
+    for (std::size_t j = 2; j < i && s[j] >= '0' && s[j] <= '9'; ++j)
+        first = first * 10 + (s[j] - '0');
     int code = -1;
     if (final_byte == '~') {
         code = ScanOfTilde(first);

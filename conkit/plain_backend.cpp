@@ -3,12 +3,12 @@
 // from standard input.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
-#include <ctime>
-#include <cerrno>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,15 +38,18 @@ std::size_t PlainRun(std::string_view bytes) {
     const auto plain_at = [&](std::size_t at) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + at));
         const __m128i shifted = _mm_xor_si128(block, flip);
-        const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(shifted, below), _mm_cmplt_epi8(shifted, above));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(block, line_feed))));
+        const __m128i printable =
+            _mm_and_si128(_mm_cmpgt_epi8(shifted, below), _mm_cmplt_epi8(shifted, above));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(block, line_feed))));
     };
     for (; i + 16 <= bytes.size(); i += 16) {
         if (plain_at(i) != 0xFFFF) break;
     }
     // The rest of a text of 16 bytes or more: its last 16 bytes, which end
     // the run when all of them are plain.
-    if (i < bytes.size() && bytes.size() >= 16 && i + 16 > bytes.size() && plain_at(bytes.size() - 16) == 0xFFFF) {
+    if (i < bytes.size() && bytes.size() >= 16 && i + 16 > bytes.size() &&
+        plain_at(bytes.size() - 16) == 0xFFFF) {
         return bytes.size();
     }
 #endif
@@ -60,7 +63,7 @@ std::size_t PlainRun(std::string_view bytes) {
 // pause, the end of the backend, the run-time error stop). A text too long
 // for it is written at once. A write error is left to the stream, as before.
 class PendingOutput {
-public:
+  public:
     void Append(std::string_view text) {
         // An empty view may have no pointer at all, which memcpy must not get.
         if (text.empty()) return;
@@ -90,7 +93,7 @@ public:
         size_ = 0;
     }
 
-private:
+  private:
     char bytes_[64 * 1024];
     std::size_t size_ = 0;
 };
@@ -100,7 +103,7 @@ PendingOutput pending;
 void FlushPending() { pending.Flush(); }
 
 class PlainBackend : public ConsoleBackend {
-public:
+  public:
     PlainBackend() {
         // The run-time error stop writes its report after the shutdown hooks.
         static const bool hooked = (ec::AddShutdownHook(FlushPending), true);
@@ -154,7 +157,8 @@ public:
         std::fflush(stdout);
         InputLine line;
         int c;
-        while ((c = std::fgetc(stdin)) != EOF && c != '\n') line.text.push_back(static_cast<char>(c));
+        while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+            line.text.push_back(static_cast<char>(c));
         if (!line.text.empty() && line.text.back() == '\r') line.text.pop_back();
         // A terminal shows what was typed itself; input from a file or pipe
         // is echoed so that the output reads as a typescript.

@@ -55,7 +55,7 @@ volatile sig_atomic_t g_resized = 0;
 bool g_exit_paths_installed = false;
 
 class TerminalBackend : public ConsoleBackend {
-public:
+  public:
     TerminalBackend() {
         ::tcgetattr(STDIN_FILENO, &g_saved_termios);
         termios raw = g_saved_termios;
@@ -123,7 +123,7 @@ public:
         if (print_screen) PrintScreen();
     }
 
-private:
+  private:
     KeyStroke Take() {
         const KeyStroke key = keys_.front();
         keys_.pop_front();

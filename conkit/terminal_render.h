@@ -16,7 +16,7 @@ namespace conkit {
 std::string SgrForAttribute(uint8_t attr);
 
 class TerminalRenderer {
-public:
+  public:
     // Escape bytes that turn what the terminal shows into `frame`. The first
     // frame, and the first after Invalidate, clears and draws every cell.
     std::string Render(const Frame& frame);
@@ -27,7 +27,7 @@ public:
     static std::string EnterSequence();
     static std::string LeaveSequence();
 
-private:
+  private:
     std::optional<Frame> shown_;
     int sgr_attr_ = -1;  // attribute the terminal's SGR state is set to; -1 unknown
 };

@@ -61,8 +61,7 @@ void SetWindowColors(WindowState& state, Console& con, uint8_t text_fg, uint8_t 
 OpenResult OpenWindow(WindowState& state, Console& con, int x1, int y1, int x2, int y2,
                       uint8_t style, std::string_view title) {
     if (state.top_window && state.top_window->Framed()) DrawFrame(state, con, FrameSet::kBelow);
-    if (x1 < 1 || x2 > kScreenColumns || y1 < 1 || y2 > kScreenRows || x2 - x1 < 2 ||
-        y2 - y1 < 2) {
+    if (x1 < 1 || x2 > kScreenColumns || y1 < 1 || y2 > kScreenRows || x2 - x1 < 2 || y2 - y1 < 2) {
         con.Refresh();
         return OpenResult::kRejected;
     }
@@ -162,8 +161,7 @@ void DrawFrame(WindowState& state, Console& con, FrameSet set) {
 
 // Shadow cells beyond the screen (rows after 25, columns after 80) are
 // neither saved nor painted: Peek and Poke leave them out.
-void DrawShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2,
-                uint8_t number) {
+void DrawShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2, uint8_t number) {
     const VideoMemory mem = state.screen_memory;
     ShadowRecord shadow;
     shadow.number = number;
@@ -178,7 +176,8 @@ void DrawShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2
     } catch (const std::bad_alloc&) {
         ec::RuntimeError(ec::IoError::kOutOfMemory, "DrawShadow");
     }
-    for (int col = x1 + 2; col <= x2; ++col) PaintShadowCell(con, mem, col, y2 + 1, state.shadow_attr);
+    for (int col = x1 + 2; col <= x2; ++col)
+        PaintShadowCell(con, mem, col, y2 + 1, state.shadow_attr);
     for (int row = y1 + 1; row <= y2 + 1; ++row) {
         PaintShadowCell(con, mem, x2 + 1, row, state.shadow_attr);
         PaintShadowCell(con, mem, x2 + 2, row, state.shadow_attr);

@@ -61,8 +61,8 @@ struct WindowRecord {
 
 struct ShadowRecord {
     uint8_t number = 0;
-    std::array<Cell, kScreenColumns> row_below{};   // the whole row y2 + 1
-    std::array<Cell, 2 * kScreenRows> right_cols{}; // columns x2 + 1, x2 + 2 of rows 1..25
+    std::array<Cell, kScreenColumns> row_below{};    // the whole row y2 + 1
+    std::array<Cell, 2 * kScreenRows> right_cols{};  // columns x2 + 1, x2 + 2 of rows 1..25
 };
 
 struct WindowState {
@@ -108,7 +108,6 @@ void WriteStatusLine(WindowState& state, Console& con, std::string_view text, ui
 // Draws the top window's frame and title with the given set.
 void DrawFrame(WindowState& state, Console& con, FrameSet set);
 void DrawShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2, uint8_t number);
-void RemoveShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2,
-                  uint8_t number);
+void RemoveShadow(WindowState& state, Console& con, int x1, int y1, int x2, int y2, uint8_t number);
 
 }  // namespace conkit

@@ -14,7 +14,7 @@
 namespace fuzz_support {
 
 class WorkDir {
-public:
+  public:
     // Enters the folder named after `program`, emptied.
     explicit WorkDir(const char* program) {
         std::filesystem::current_path(Folder(program));
@@ -26,14 +26,16 @@ public:
     WorkDir(const WorkDir&) = delete;
     WorkDir& operator=(const WorkDir&) = delete;
 
-private:
+  private:
     static const std::filesystem::path& Folder(const char* program) {
         static const std::filesystem::path dir = [program] {
-            const std::string base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/" : "/tmp/";
+            const std::string base =
+                std::filesystem::is_directory("/dev/shm") ? "/dev/shm/" : "/tmp/";
             std::string tmpl = base + program + "-fuzz-XXXXXX";
             std::filesystem::path p = ::mkdtemp(tmpl.data());
             // A copy that outlives the static path, for the clean-up at exit.
-            static const std::filesystem::path* const removed_at_exit = new std::filesystem::path(p);
+            static const std::filesystem::path* const removed_at_exit =
+                new std::filesystem::path(p);
             std::atexit([] { std::filesystem::remove_all(*removed_at_exit); });
             return p;
         }();

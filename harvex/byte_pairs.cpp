@@ -32,7 +32,8 @@ struct WideTables {
 }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline WideTables Load(const PairTables& tables) {
-    return {Twice(tables.first_low), Twice(tables.first_high), Twice(tables.second_low), Twice(tables.second_high)};
+    return {Twice(tables.first_low), Twice(tables.first_high), Twice(tables.second_low),
+            Twice(tables.second_high)};
 }
 
 // The bits of the pairs whose character (first or second, by the tables)
@@ -41,16 +42,19 @@ struct WideTables {
                                                                   __m256i high_table) {
     const __m256i low_nibbles = _mm256_set1_epi8(15);
     const __m256i low = _mm256_shuffle_epi8(low_table, _mm256_and_si256(bytes, low_nibbles));
-    const __m256i high = _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
+    const __m256i high =
+        _mm256_shuffle_epi8(high_table, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
     return _mm256_and_si256(low, high);
 }
 
 // The pairs that start at each of the 32 places of `at`, a byte each (bit i
 // for pair i); reads 33 bytes.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i PairsAt(const char* at, const WideTables& t) {
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i PairsAt(const char* at,
+                                                                   const WideTables& t) {
     const __m256i firsts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
     const __m256i seconds = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
-    return _mm256_and_si256(LookUp(firsts, t.first_low, t.first_high), LookUp(seconds, t.second_low, t.second_high));
+    return _mm256_and_si256(LookUp(firsts, t.first_low, t.first_high),
+                            LookUp(seconds, t.second_low, t.second_high));
 }
 
 // Bit k set where place k holds a pair.
@@ -70,13 +74,15 @@ struct Padded {
 
 void SetWideLookUps(bool on) { wide_look_ups = on && __builtin_cpu_supports("avx2"); }
 
-[[gnu::target("avx2")]] std::size_t FindWide(const char* at, std::size_t size, const PairTables& tables) {
+[[gnu::target("avx2")]] std::size_t FindWide(const char* at, std::size_t size,
+                                             const PairTables& tables) {
     if (size < 2) return std::string_view::npos;
     const WideTables t = Load(tables);
     if (size <= kBlock) {
         const Padded padded(at, size);
         const uint32_t places = PlacesWithPairs(PairsAt(padded.bytes, t));
-        return places == 0 ? std::string_view::npos : static_cast<std::size_t>(__builtin_ctz(places));
+        return places == 0 ? std::string_view::npos
+                           : static_cast<std::size_t>(__builtin_ctz(places));
     }
     std::size_t start = 0;
     // Two blocks a step while they fit: most steps find nothing, which one
@@ -107,7 +113,8 @@ void SetWideLookUps(bool on) { wide_look_ups = on && __builtin_cpu_supports("avx
     return std::string_view::npos;
 }
 
-[[gnu::target("avx2")]] unsigned HeldWide(const char* at, std::size_t size, const PairTables& tables) {
+[[gnu::target("avx2")]] unsigned HeldWide(const char* at, std::size_t size,
+                                          const PairTables& tables) {
     if (size < 2) return 0;
     const WideTables t = Load(tables);
     __m256i held = _mm256_setzero_si256();
@@ -116,7 +123,8 @@ void SetWideLookUps(bool on) { wide_look_ups = on && __builtin_cpu_supports("avx
         held = PairsAt(padded.bytes, t);
     } else {
         std::size_t start = 0;
-        for (; start + kBlock + 1 <= size; start += kBlock) held = _mm256_or_si256(held, PairsAt(at + start, t));
+        for (; start + kBlock + 1 <= size; start += kBlock)
+            held = _mm256_or_si256(held, PairsAt(at + start, t));
         if (start + 1 < size) held = _mm256_or_si256(held, PairsAt(at + size - kBlock - 1, t));
     }
     // The 32 bytes folded into one.

@@ -29,8 +29,10 @@ template <std::size_t N>
 inline int FirstPairInBlock(const char* at, const std::array<BytePair, N>& pairs) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     __m128i firsts = _mm_setzero_si128();
-    for (const BytePair& pair : pairs) firsts = _mm_or_si128(firsts, _mm_cmpeq_epi8(block, _mm_set1_epi8(pair.first)));
-    for (unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(firsts)); hits != 0; hits &= hits - 1) {
+    for (const BytePair& pair : pairs)
+        firsts = _mm_or_si128(firsts, _mm_cmpeq_epi8(block, _mm_set1_epi8(pair.first)));
+    for (unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(firsts)); hits != 0;
+         hits &= hits - 1) {
         const int place = __builtin_ctz(hits);
         for (const BytePair& pair : pairs) {
             if (at[place] == pair.first && at[place + 1] == pair.second) return place;
@@ -95,8 +97,9 @@ inline unsigned PairsHeld(std::string_view text, const std::array<BytePair, N>& 
         const __m128i firsts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
         const __m128i seconds = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
         for (std::size_t p = 0; p < N; ++p) {
-            const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(firsts, _mm_set1_epi8(pairs[p].first)),
-                                               _mm_cmpeq_epi8(seconds, _mm_set1_epi8(pairs[p].second)));
+            const __m128i both =
+                _mm_and_si128(_mm_cmpeq_epi8(firsts, _mm_set1_epi8(pairs[p].first)),
+                              _mm_cmpeq_epi8(seconds, _mm_set1_epi8(pairs[p].second)));
             if (_mm_movemask_epi8(both) != 0) held |= 1u << p;
         }
     };
@@ -150,7 +153,7 @@ unsigned HeldWide(const char* at, std::size_t size, const PairTables& tables);
 
 template <std::size_t N>
 class PairSearch {
-public:
+  public:
     static_assert(N >= 1 && N <= 8);
     constexpr explicit PairSearch(const std::array<BytePair, N>& pairs) : pairs_(pairs) {
         for (std::size_t p = 0; p < N; ++p) {
@@ -167,7 +170,8 @@ public:
     // The place where the first pair found starts (both its characters in
     // `text`); npos when it holds none.
     std::size_t Find(std::string_view text) const {
-        if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::FindWide(text.data(), text.size(), tables_);
+        if (byte_pairs_detail::WideLookUps())
+            return byte_pairs_detail::FindWide(text.data(), text.size(), tables_);
         return FindAnyPair(text, pairs_);
     }
     // False proves that `text` holds none of the texts that contain a pair.
@@ -175,11 +179,12 @@ public:
     // Which pairs `text` holds: bit i for pair i; a clear bit proves that
     // it holds none of the texts that contain that pair.
     unsigned Held(std::string_view text) const {
-        if (byte_pairs_detail::WideLookUps()) return byte_pairs_detail::HeldWide(text.data(), text.size(), tables_);
+        if (byte_pairs_detail::WideLookUps())
+            return byte_pairs_detail::HeldWide(text.data(), text.size(), tables_);
         return PairsHeld(text, pairs_);
     }
 
-private:
+  private:
     std::array<BytePair, N> pairs_;
     PairTables tables_{};
 };

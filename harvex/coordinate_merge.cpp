@@ -89,7 +89,8 @@ void CoordinateMerge::ForEachAppended(const std::function<void(ConstRecord)>& ta
     std::array<uint8_t, kRecordSize> record;
     for (uint16_t place : capture_order_) {
         if (in_database_[place]) continue;
-        std::copy_n(captured_.begin() + captured_at_[place] * kRecordSize, kRecordSize, record.begin());
+        std::copy_n(captured_.begin() + captured_at_[place] * kRecordSize, kRecordSize,
+                    record.begin());
         ApplyKnown(place, record);
         take(record);
     }

@@ -31,7 +31,7 @@
 namespace harvex {
 
 class CoordinateMerge {
-public:
+  public:
     static constexpr std::size_t kRecordSize = ec::PlanetRecord::kSize;
     using Record = std::span<uint8_t, kRecordSize>;
     using ConstRecord = std::span<const uint8_t, kRecordSize>;
@@ -56,7 +56,7 @@ public:
     std::size_t AppendedCount() const;
     void ForEachAppended(const std::function<void(ConstRecord)>& take) const;
 
-private:
+  private:
     static constexpr int kNone = -1;
     static constexpr std::size_t kPlaces = 65536;
     static uint16_t PlaceOf(const uint8_t* record) {
@@ -70,8 +70,8 @@ private:
     // index of the planet learnt there, kNone when there is none.
     std::vector<int32_t> captured_at_;
     std::vector<int32_t> known_at_;
-    std::vector<uint8_t> captured_;       // the slots, kRecordSize bytes each
-    std::vector<uint16_t> capture_order_; // the places in order of first capture
+    std::vector<uint8_t> captured_;        // the slots, kRecordSize bytes each
+    std::vector<uint16_t> capture_order_;  // the places in order of first capture
     std::vector<ec::PlanetRecord> known_;
     // The places that have had their first database record.
     std::vector<bool> in_database_;

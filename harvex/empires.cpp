@@ -32,7 +32,8 @@ int EmpirePosition(std::string_view line, int previous) {
     return previous + 1;
 }
 
-void PlaceEmpire(std::vector<ec::EmpireRecord>& list, int position, const ec::EmpireRecord& empire) {
+void PlaceEmpire(std::vector<ec::EmpireRecord>& list, int position,
+                 const ec::EmpireRecord& empire) {
     const auto index = static_cast<std::size_t>(position - 1);
     if (list.size() <= index) list.resize(index + 1);
     list[index] = empire;

@@ -84,7 +84,8 @@ bool TakeTargetOfTheGame(LayoutCursor at, ec::FleetRecord& fleet) {
     } else {
         uint16_t time = 0;
         if (!at.Digits(kAnyCount, time)) return false;
-        if (!at.AtEnd() && !(at.Skip(" year") && (at.AtEnd() || (at.Skip('s') && at.AtEnd())))) return false;
+        if (!at.AtEnd() && !(at.Skip(" year") && (at.AtEnd() || (at.Skip('s') && at.AtEnd()))))
+            return false;
         fleet.time = LowByte(time);
     }
     fleet.target_x = x;
@@ -114,9 +115,11 @@ std::size_t FirstOrdersTextStop(std::string_view line) {
     std::size_t place = 0;
 #if defined(__SSE2__)
     for (; place + 16 <= line.size(); place += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + place));
+        const __m128i block =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + place));
         __m128i stops = _mm_setzero_si128();
-        for (char c : kOrdersTextStops) stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
+        for (char c : kOrdersTextStops)
+            stops = _mm_or_si128(stops, _mm_cmpeq_epi8(block, _mm_set1_epi8(c)));
         if (const unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(stops)); hits != 0) {
             return place + static_cast<std::size_t>(__builtin_ctz(hits));
         }
@@ -138,7 +141,9 @@ bool TakeOrdersOfTheGame(std::string_view line, ec::FleetRecord& fleet) {
     }
     const std::size_t semicolon = FirstOrdersTextStop(line);
     if (semicolon == line.size() || line[semicolon] != ';') return false;
-    if (!TakeTargetOfTheGame(LayoutCursor(std::string_view(line.data() + semicolon, line.size() - semicolon)), fleet)) {
+    if (!TakeTargetOfTheGame(
+            LayoutCursor(std::string_view(line.data() + semicolon, line.size() - semicolon)),
+            fleet)) {
         return false;
     }
     fleet.orders.Set(OrdersText(line, semicolon));
@@ -158,7 +163,8 @@ bool TakeContentsOfTheGame(std::string_view line, ec::FleetRecord& fleet) {
         const char* code_text = nullptr;
         if (!at.Skip(' ') || !at.Take(2, code_text)) return false;
         const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(code_text[0])];
-        if (code == 0 || code_text[1] != kShipCodes[code - 1].code[1] || (seen & (1u << code)) != 0) return false;
+        if (code == 0 || code_text[1] != kShipCodes[code - 1].code[1] || (seen & (1u << code)) != 0)
+            return false;
         seen |= 1u << code;
         if (!at.Skip('=') || !at.Digits(kAnyCount, counts[code - 1])) return false;
     }
@@ -174,8 +180,8 @@ bool TakeContentsOfTheGame(std::string_view line, ec::FleetRecord& fleet) {
 bool TakeFleetNumber(std::string_view header, ec::FleetRecord& fleet, std::string_view& text) {
     text = {};
     std::size_t letter = 0;
-    while (letter < header.size() && header[letter] != 'n' && header[letter] != 'r' && header[letter] != 's' &&
-           header[letter] != 't') {
+    while (letter < header.size() && header[letter] != 'n' && header[letter] != 'r' &&
+           header[letter] != 's' && header[letter] != 't') {
         ++letter;
     }
     if (letter + 1 >= header.size()) return false;
@@ -192,7 +198,8 @@ bool TakeFleetHeader(std::string_view header, ec::FleetRecord& fleet) {
     return TakeFleetHeaderByRules(header, fleet);
 }
 
-bool TakeHeaderLineOfTheGame(std::string_view header, ec::FleetRecord& fleet, std::string_view& number_text) {
+bool TakeHeaderLineOfTheGame(std::string_view header, ec::FleetRecord& fleet,
+                             std::string_view& number_text) {
     HeaderFields fields;
     if (header.size() > ec::kMaxLineLength || !ReadHeaderOfTheGame(header, fields)) return false;
     fleet.number = static_cast<int16_t>(fields.number);

@@ -29,7 +29,8 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet);
 // and TakeFleetHeader set, and `number_text` as TakeFleetNumber gives it.
 // Such a line holds "Fleet;" and, made of those texts, digits and blanks,
 // neither "(P" nor "/G". False, with nothing set, for any other line.
-bool TakeHeaderLineOfTheGame(std::string_view header, ec::FleetRecord& fleet, std::string_view& number_text);
+bool TakeHeaderLineOfTheGame(std::string_view header, ec::FleetRecord& fleet,
+                             std::string_view& number_text);
 
 // Orders text, target and time of the orders line. False when the target
 // or the time does not convert.

@@ -45,7 +45,8 @@ std::array<int, std::size(kShipCodes)> ShipCodeColumns(std::string_view line) {
     std::array<int, std::size(kShipCodes)> columns{};
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
         const uint8_t code = kCodeByFirstCharacter[static_cast<uint8_t>(line[i])];
-        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0) continue;
+        if (code == 0 || line[i + 1] != kShipCodes[code - 1].code[1] || columns[code - 1] != 0)
+            continue;
         columns[code - 1] = static_cast<int>(i) + 1;
     }
     return columns;

@@ -1,7 +1,7 @@
 // The column rules that cut a fleet report's lines into fields: slices of
 // the header and orders lines with their blanks removed, at fixed places
-// after the parentheses and labels, and the counts after the ship codes. They read any line, however it is laid out;
-// the fleet list takes the lines in the game's own layout by a faster path
+// after the parentheses and labels, and the counts after the ship codes. They read any line,
+// however it is laid out; the fleet list takes the lines in the game's own layout by a faster path
 // that gives the same results, and hands every other line to these rules.
 #pragma once
 

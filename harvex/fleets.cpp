@@ -19,7 +19,8 @@ namespace {
 // The texts the fleet list acts on hold "(P" ("(Press Return)"), "/G" (the
 // starbase headers' "Escort/Guard") or "t;" (a report's "Fleet;"); a line
 // without any of them is passed over.
-constexpr PairSearch<3> kFleetListPairs(std::array<BytePair, 3>{{{'(', 'P'}, {'/', 'G'}, {'t', ';'}}});
+constexpr PairSearch<3> kFleetListPairs(std::array<BytePair, 3>{
+    {{'(', 'P'}, {'/', 'G'}, {'t', ';'}}});
 constexpr unsigned kPromptPair = 1u << 0;
 constexpr unsigned kStarbasePair = 1u << 1;
 constexpr unsigned kFleetPair = 1u << 2;
@@ -81,7 +82,8 @@ bool ReadFleetList(RunState& state) {
         const unsigned held = kFleetListPairs.Held(state.line);
         if ((held & kPromptPair) != 0 && Contains(state.line, "(Press Return)")) list_done = true;
         if ((held & kStarbasePair) != 0 && StarbaseHeaderLayout(state.line)) list_done = true;
-        if ((held & kFleetPair) != 0 && Contains(state.line, "Fleet;") && !ReadFleetReport(state, image)) {
+        if ((held & kFleetPair) != 0 && Contains(state.line, "Fleet;") &&
+            !ReadFleetReport(state, image)) {
             state.capture_error = true;
             return false;
         }

@@ -51,16 +51,15 @@ void ShowTitleScreen(RunState& state) {
     conkit::FillBanner(con, kBannerText, 9, 1);
     OpenWindowWith(state, {15, 2, 7, 14, 2, 8}, 20, 5, 60, 17, "");
     conkit::WriteStatusLine(state.windows, con, conkit::CenterText(kMakerLine), 14, 4, false);
-    conkit::WriteStatusLine(state.windows, con, conkit::CenterText(kStatusBottomLine), 14, 4,
-                            true);
+    conkit::WriteStatusLine(state.windows, con, conkit::CenterText(kStatusBottomLine), 14, 4, true);
     state.planets_window = PlanetsWindow::kNotYetOpened;
 }
 
 // The files a run writes whole through a temporary file; a run stopped
 // while writing one leaves that temporary file, which the next run removes.
 constexpr const char* kDurableFiles[] = {
-    kDatabaseFile, kOldPlanetsFile, kFleetsFile, kStarbasesFile, kEmpiresFile, kProfileFile,
-    "Planets.bak", "Navi.Bak", "Imperi.Bak", "Profilo.Bak", "StarBase.Bak",
+    kDatabaseFile, kOldPlanetsFile, kFleetsFile,  kStarbasesFile, kEmpiresFile,   kProfileFile,
+    "Planets.bak", "Navi.Bak",      "Imperi.Bak", "Profilo.Bak",  "StarBase.Bak",
 };
 
 // A run stopped between the preparation of the planet files and the end of
@@ -92,8 +91,8 @@ constexpr long long kLinkedBackupSize = 1 << 20;
 
 bool WorthLinking(const char* data_file) {
     struct stat st;
-    return data_file == std::string_view(kDatabaseFile) && ::stat(ec::ResolveName(data_file).c_str(), &st) == 0 &&
-           st.st_size >= kLinkedBackupSize;
+    return data_file == std::string_view(kDatabaseFile) &&
+           ::stat(ec::ResolveName(data_file).c_str(), &st) == 0 && st.st_size >= kLinkedBackupSize;
 }
 
 // Copies each data file that can be opened to its backup. A backup that
@@ -104,7 +103,7 @@ bool WorthLinking(const char* data_file) {
 bool BackUpDataFiles(RunState& state) {
     static constexpr std::pair<const char*, const char*> kPairs[] = {
         {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
-        {"Imperi.Dat", "Imperi.Bak"},   {"Profilo.Dat", "Profilo.Bak"},
+        {"Imperi.Dat", "Imperi.Bak"},     {"Profilo.Dat", "Profilo.Bak"},
         {"StarBase.Dat", "StarBase.Bak"},
     };
     for (const auto& [data_file, backup_file] : kPairs) {
@@ -139,7 +138,8 @@ int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_er
 // that had none.
 int SeparateDatabaseBackup(RunState& state, int code) {
     if (!ec::SameFile(kDatabaseFile, kDatabaseBackup)) return code;
-    if (FileOk(state, ec::CopyFileDurably(kDatabaseFile, kDatabaseBackup)) || code != 0) return code;
+    if (FileOk(state, ec::CopyFileDurably(kDatabaseFile, kDatabaseBackup)) || code != 0)
+        return code;
     return FileErrorCode(state);
 }
 
@@ -314,7 +314,8 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         return SeparateDatabaseBackup(state, FileErrorCode(state));
     }
     if (!ScanCapture(state)) {
-        return SeparateDatabaseBackup(state, state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state));
+        return SeparateDatabaseBackup(
+            state, state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state));
     }
     if (!UpdatePlanetDatabase(state)) return SeparateDatabaseBackup(state, FileErrorCode(state));
     state.database_moved = false;

@@ -33,10 +33,13 @@ std::string Trim(std::string_view text) {
     return start == std::string_view::npos ? std::string() : TrimRight(text.substr(start));
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A number of digits, saturating far above every field's limit.
@@ -217,7 +220,8 @@ std::string ApplyTypedCorrections(std::string_view line) {
 }
 
 bool IsDatabaseListHeader(std::string_view line) {
-    return (line.starts_with("(X,Y)") && Contains(line, "Planet Name") && Contains(line, "Owner")) ||
+    return (line.starts_with("(X,Y)") && Contains(line, "Planet Name") &&
+            Contains(line, "Owner")) ||
            (line.starts_with("Coord") && Contains(line, "Max") && Contains(line, "Year"));
 }
 
@@ -323,7 +327,8 @@ bool InfoScreenGivesPlanet(const InfoScreen& screen) {
     return screen.has_location && (screen.seen || screen.scouted);
 }
 
-PlayerEmpire FindPlayerEmpire(const std::vector<ec::EmpireRecord>& empires, const ec::ProfileRecord& profile) {
+PlayerEmpire FindPlayerEmpire(const std::vector<ec::EmpireRecord>& empires,
+                              const ec::ProfileRecord& profile) {
     PlayerEmpire player;
     player.name = Trim(profile.empire_name.Str());
     for (std::size_t i = 0; i < empires.size() && i < kMaxEmpireNumber; ++i) {
@@ -359,13 +364,12 @@ bool KnownPlanetReplaces(const ec::PlanetRecord& known, const ec::PlanetRecord& 
     return current.own_flag == 0 && year(known) >= year(current);
 }
 
-std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known, std::vector<ec::PlanetRecord>& database,
-                              const PlayerEmpire& player) {
+std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known,
+                              std::vector<ec::PlanetRecord>& database, const PlayerEmpire& player) {
     std::size_t changed = 0;
     for (const ec::PlanetRecord& k : LatestForeignPlanets(known, player)) {
-        auto at = std::find_if(database.begin(), database.end(), [&](const ec::PlanetRecord& d) {
-            return d.x == k.x && d.y == k.y;
-        });
+        auto at = std::find_if(database.begin(), database.end(),
+                               [&](const ec::PlanetRecord& d) { return d.x == k.x && d.y == k.y; });
         if (at == database.end()) {
             database.push_back(k);
             ++changed;

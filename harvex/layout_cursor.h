@@ -13,19 +13,23 @@
 
 namespace harvex {
 
-[[gnu::always_inline]] inline bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+[[gnu::always_inline]] inline bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') < 10;
+}
 
 // Its steps are small and stand in hot loops, so they are always inlined.
 class LayoutCursor {
-public:
-    [[gnu::always_inline]] inline explicit LayoutCursor(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+  public:
+    [[gnu::always_inline]] inline explicit LayoutCursor(std::string_view line)
+        : at_(line.data()), end_(line.data() + line.size()) {}
 
     [[gnu::always_inline]] inline bool AtEnd() const { return at_ == end_; }
     [[gnu::always_inline]] inline const char* Position() const { return at_; }
 
     // The literal text, exactly.
     [[gnu::always_inline]] inline bool Skip(std::string_view text) {
-        if (static_cast<std::size_t>(end_ - at_) < text.size() || !SameBytes(at_, text.data(), text.size())) {
+        if (static_cast<std::size_t>(end_ - at_) < text.size() ||
+            !SameBytes(at_, text.data(), text.size())) {
             return false;
         }
         at_ += text.size();
@@ -75,17 +79,19 @@ public:
         return true;
     }
 
-private:
+  private:
     // memcmp(a, b, n) == 0 in pieces of 4 or 8 bytes, the last of which
     // may overlap the one before: the compiler expands a comparison of such
     // a length inline, where most lengths of the literals would be a call.
-    [[gnu::always_inline]] static inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    [[gnu::always_inline]] static inline bool SameBytes(const char* a, const char* b,
+                                                        std::size_t n) {
         const auto same = [](const char* x, const char* y, std::size_t piece) {
             return std::memcmp(x, y, piece) == 0;
         };
         if (n > 4 && n < 8) return same(a, b, 4) && same(a + n - 4, b + n - 4, 4);
         if (n > 8 && n <= 16) return same(a, b, 8) && same(a + n - 8, b + n - 8, 8);
-        if (n > 16 && n <= 24) return same(a, b, 8) && same(a + 8, b + 8, 8) && same(a + n - 8, b + n - 8, 8);
+        if (n > 16 && n <= 24)
+            return same(a, b, 8) && same(a + 8, b + 8, 8) && same(a + n - 8, b + n - 8, 8);
         return std::memcmp(a, b, n) == 0;
     }
 

@@ -34,9 +34,8 @@ std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captu
         if (merge.ApplyToDatabaseRecord(bytes, lost_name)) lost.push_back(i);
         ec::Decode(bytes, database[i]);
     }
-    merge.ForEachAppended([&](CoordinateMerge::ConstRecord record) {
-        ec::Decode(record, database.emplace_back());
-    });
+    merge.ForEachAppended(
+        [&](CoordinateMerge::ConstRecord record) { ec::Decode(record, database.emplace_back()); });
     return lost;
 }
 
@@ -80,8 +79,10 @@ void ForEachRecord(std::span<uint8_t> records, Each each) {
 PlayerEmpire LoadPlayerEmpire() {
     std::vector<ec::EmpireRecord> empires;
     std::vector<ec::ProfileRecord> profiles;
-    if (ec::FileExists(kEmpiresFile)) (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
-    if (ec::FileExists(kProfileFile)) (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
+    if (ec::FileExists(kEmpiresFile))
+        (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
+    if (ec::FileExists(kProfileFile))
+        (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
     return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
 }
 
@@ -89,7 +90,7 @@ PlayerEmpire LoadPlayerEmpire() {
 // The first failed write is kept and reported once the whole database has
 // been gone through, so every message line comes as it does without it.
 class MergedOutput {
-public:
+  public:
     explicit MergedOutput(const std::string& name) : writer_(name) { result_ = writer_.Create(); }
     void Put(std::span<const uint8_t> bytes) {
         if (result_.Ok()) result_ = writer_.Write(bytes);
@@ -97,7 +98,7 @@ public:
     const ec::FileResult& Result() const { return result_; }
     ec::FileResult Commit() { return writer_.Commit(); }
 
-private:
+  private:
     ec::DurableWriter writer_;
     ec::FileResult result_;
 };
@@ -121,12 +122,13 @@ bool UpdatePlanetDatabase(RunState& state) {
     CoordinateMerge merge(state.listing_read);
     std::vector<uint8_t> block(kBlockRecords * kRecordSize);
     std::vector<uint8_t> tail;
-    const bool captured_read = ReadInBlocks(state, state.new_planets, block, tail, [&](std::span<uint8_t> records) {
-        ForEachRecord(records, [&](CoordinateMerge::Record record) {
-            merge.TakeCaptured(record);
-            if (state.windowed) WriteLine(state, "Updating " + RecordName(record));
+    const bool captured_read =
+        ReadInBlocks(state, state.new_planets, block, tail, [&](std::span<uint8_t> records) {
+            ForEachRecord(records, [&](CoordinateMerge::Record record) {
+                merge.TakeCaptured(record);
+                if (state.windowed) WriteLine(state, "Updating " + RecordName(record));
+            });
         });
-    });
     if (!captured_read) return false;
     if (!state.known_planets.empty()) {
         merge.TakeKnown(LatestForeignPlanets(state.known_planets, LoadPlayerEmpire()));
@@ -138,12 +140,14 @@ bool UpdatePlanetDatabase(RunState& state) {
     WriteLine(state, "Serching Captured Planets...");
     MergedOutput out(tmp_name);
     std::string lost_name;
-    const bool database_read = ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
-        ForEachRecord(records, [&](CoordinateMerge::Record record) {
-            if (merge.ApplyToDatabaseRecord(record, lost_name)) WriteLine(state, "Lost " + lost_name);
+    const bool database_read =
+        ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
+            ForEachRecord(records, [&](CoordinateMerge::Record record) {
+                if (merge.ApplyToDatabaseRecord(record, lost_name))
+                    WriteLine(state, "Lost " + lost_name);
+            });
+            out.Put(records);
         });
-        out.Put(records);
-    });
     if (!database_read) return false;
     // A damaged tail stays unless a record is appended over it.
     if (merge.AppendedCount() == 0) {

@@ -21,13 +21,15 @@ template <std::size_t N>
 
 // Whether `line` from index `at` on is exactly the literal `text`.
 template <std::size_t N>
-[[gnu::always_inline]] inline bool EndsFrom(std::string_view line, std::size_t at, const char (&text)[N]) {
+[[gnu::always_inline]] inline bool EndsFrom(std::string_view line, std::size_t at,
+                                            const char (&text)[N]) {
     return line.size() == at + N - 1 && std::memcmp(line.data() + at, text, N - 1) == 0;
 }
 
 // Whether a label of a rule before `rule` ends at one of the colons of
 // `hits`, a bit for each colon of the 16 bytes from index `at` on.
-[[gnu::noinline]] bool EarlierLabelAtColons(std::string_view line, std::size_t at, unsigned hits, PlanetRule rule) {
+[[gnu::noinline]] bool EarlierLabelAtColons(std::string_view line, std::size_t at, unsigned hits,
+                                            PlanetRule rule) {
     for (; hits != 0; hits &= hits - 1) {
         const std::size_t end = at + static_cast<std::size_t>(__builtin_ctz(hits)) + 1;
         for (const PlanetLabel& label : kPlanetLabels) {
@@ -46,7 +48,8 @@ template <std::size_t N>
 // index `from` on: then that rule, not `rule`, holds for the line. The
 // colons are found 16 bytes at a time (most lines hold none after their
 // label); no byte outside the line is read.
-[[gnu::always_inline]] inline bool EarlierLabelAfter(std::string_view line, std::size_t from, PlanetRule rule) {
+[[gnu::always_inline]] inline bool EarlierLabelAfter(std::string_view line, std::size_t from,
+                                                     PlanetRule rule) {
     const char* const data = line.data();
     const std::size_t size = line.size();
     std::size_t i = from;
@@ -77,7 +80,8 @@ template <std::size_t N>
 // Whether the line begins with the label `text` of `rule` and no label of an
 // earlier rule stands after it: then `rule` is the first rule that holds.
 template <std::size_t N>
-[[gnu::always_inline]] inline bool RuleOfLine(std::string_view line, const char (&text)[N], PlanetRule rule) {
+[[gnu::always_inline]] inline bool RuleOfLine(std::string_view line, const char (&text)[N],
+                                              PlanetRule rule) {
     return BeginsWith(line, text) && !EarlierLabelAfter(line, N - 1, rule);
 }
 
@@ -135,7 +139,8 @@ template <int kColumn, int kCount>
 bool LocationOfTheGame(std::string_view line, uint8_t& x, uint8_t& y) {
     if (line.size() < 27) return false;
     const char* at = line.data() + 21;
-    return at[2] == ',' && at[5] == ')' && TwoColumnCoordinate(at, x) && TwoColumnCoordinate(at + 3, y);
+    return at[2] == ',' && at[5] == ')' && TwoColumnCoordinate(at, x) &&
+           TwoColumnCoordinate(at + 3, y);
 }
 
 // The text of a surface forces line after its number columns (16-20) when
@@ -178,7 +183,8 @@ bool TakeLineOfTheGame(std::string_view line, ec::PlanetRecord& planet, PlanetLi
         case 'L': {
             uint8_t x = 0;
             uint8_t y = 0;
-            if (!RuleOfLine(line, "Location          :", PlanetRule::kLocation) || !LocationOfTheGame(line, x, y)) {
+            if (!RuleOfLine(line, "Location          :", PlanetRule::kLocation) ||
+                !LocationOfTheGame(line, x, y)) {
                 return false;
             }
             result.rule = PlanetRule::kLocation;
@@ -218,7 +224,8 @@ bool TakeLineOfTheGame(std::string_view line, ec::PlanetRecord& planet, PlanetLi
             std::size_t point = 0;
             while (point < columns.size() && columns[point] != '.') ++point;
             int16_t value = 0;
-            result.ok = point < columns.size() && ConvertIgnoringBlanks(columns.substr(0, point), value);
+            result.ok =
+                point < columns.size() && ConvertIgnoringBlanks(columns.substr(0, point), value);
             if (result.ok) planet.efficiency = static_cast<uint8_t>(value & 0xFF);
             return true;
         }
@@ -227,10 +234,12 @@ bool TakeLineOfTheGame(std::string_view line, ec::PlanetRecord& planet, PlanetLi
     }
     // The armies and batteries lines: their two numbers.
     if (result.rule == PlanetRule::kPossibleBatteries) {
-        result.ok = NumberAt<21, 3>(line, planet.possible_batteries) && ByteAt<64, 3>(line, planet.available_points);
+        result.ok = NumberAt<21, 3>(line, planet.possible_batteries) &&
+                    ByteAt<64, 3>(line, planet.available_points);
     } else {
         result.rule = PlanetRule::kPossibleArmies;
-        result.ok = NumberAt<21, 5>(line, planet.possible_armies) && ByteAt<64, 3>(line, planet.armies_line_value);
+        result.ok = NumberAt<21, 5>(line, planet.possible_armies) &&
+                    ByteAt<64, 3>(line, planet.armies_line_value);
     }
     return true;
 }
@@ -246,7 +255,8 @@ PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet
 bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet) {
     // "                  3 ground batteries": the text holds "ground bat"
     // whatever stands before it.
-    if (EndsFrom(line, 20, " ground batteries")) return NumberAt<18, 3>(line, planet.ground_batteries);
+    if (EndsFrom(line, 20, " ground batteries"))
+        return NumberAt<18, 3>(line, planet.ground_batteries);
     return ApplyGroundBatteriesLineByRules(line, planet);
 }
 

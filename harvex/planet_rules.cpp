@@ -31,7 +31,9 @@ bool TakeLocation(std::string_view line, ec::PlanetRecord& planet) {
     const std::string_view t = blank_free;
     const std::string_view xs = Slice(BeforeFirst(t, ','), 1, 5);
     const auto comma = t.find(',');
-    std::string_view ys = comma == std::string_view::npos ? std::string_view() : Slice(t, static_cast<int>(comma) + 2, 5);
+    std::string_view ys = comma == std::string_view::npos
+                              ? std::string_view()
+                              : Slice(t, static_cast<int>(comma) + 2, 5);
     ys = BeforeFirst(ys, ')');
     int16_t x = 0;
     int16_t y = 0;
@@ -66,13 +68,15 @@ PlanetRule FirstLabelRule(std::string_view line) {
         from = leading->text.size();
     }
     if (best == PlanetRule::kName) return best;
-    for (std::size_t colon = line.find(':', from); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+    for (std::size_t colon = line.find(':', from); colon != std::string_view::npos;
+         colon = line.find(':', colon + 1)) {
         const std::size_t end = colon + 1;
         for (const PlanetLabel& label : kPlanetLabels) {
             const std::size_t size = label.text.size();
             if (best != PlanetRule::kNone && label.rule >= best) break;
             if (end < size) continue;
-            if (line[end - size] == label.text[0] && std::memcmp(line.data() + end - size, label.text.data(), size) == 0) {
+            if (line[end - size] == label.text[0] &&
+                std::memcmp(line.data() + end - size, label.text.data(), size) == 0) {
                 best = label.rule;
                 break;
             }
@@ -94,7 +98,8 @@ PlanetLineResult ApplyPlanetLineByRules(std::string_view line, ec::PlanetRecord&
             break;
         case PlanetRule::kLocation:
             result.rule = PlanetRule::kLocation;
-            result.ok = TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
+            result.ok =
+                TakeLocation(line, planet) && ByteAt(line, 64, 3, planet.potential_production);
             break;
         case PlanetRule::kPossibleArmies:
             result.rule = PlanetRule::kPossibleArmies;

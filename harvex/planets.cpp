@@ -50,14 +50,17 @@ ReportStep TakeReportLine(RunState& state) {
     if (result.rule != PlanetRule::kStatus) return ReportStep::kGoOn;
     state.planets_started = true;
     const std::string& name = state.new_planets.Name();
-    if (!FileOk(state, state.new_planets.Write(state.planet), "write", name)) return ReportStep::kStop;
+    if (!FileOk(state, state.new_planets.Write(state.planet), "write", name))
+        return ReportStep::kStop;
     ++state.planets_found;
     ++state.planets_updated;
     state.planet = ResetPlanet();
     return ReportStep::kComplete;
 }
 
-bool IsBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlankLine(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
 
 }  // namespace
 

@@ -22,8 +22,8 @@ namespace harvex {
 // The data files as Harvex spells them. Names are matched without regard
 // to letter case (ec::ResolveName).
 inline constexpr const char* kDatabaseFile = "Planets.dat";
-inline constexpr const char* kNewPlanetsFile = "Planets.Dat";   // captured planets
-inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";   // database under update
+inline constexpr const char* kNewPlanetsFile = "Planets.Dat";  // captured planets
+inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";  // database under update
 inline constexpr const char* kFleetsFile = "Navi.Dat";
 inline constexpr const char* kStarbasesFile = "StarBase.Dat";
 inline constexpr const char* kEmpiresFile = "Imperi.Dat";

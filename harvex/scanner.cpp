@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "byte_pairs.h"
-
 #include "empires.h"
 #include "flow.h"
 #include "known_planets.h"
@@ -40,23 +39,36 @@ constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == 
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{
-    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'C', 'o'}}});
+constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{{{'P', 'l'},
+                                                                  {'P', 'L'},
+                                                                  {'N', 'a'},
+                                                                  {'L', 'i'},
+                                                                  {'(', 'd'},
+                                                                  {'/', 'G'},
+                                                                  {'(', 'X'},
+                                                                  {'C', 'o'}}});
 
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
-    const std::size_t place = kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
+    const std::size_t place =
+        kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
     return place == std::string_view::npos ? nullptr : from + place;
 }
 
 }  // namespace
 
 namespace {
-bool MayBeDatabaseListHeader(std::string_view line) { return line.starts_with("(X,Y)") || line.starts_with("Coord"); }
+bool MayBeDatabaseListHeader(std::string_view line) {
+    return line.starts_with("(X,Y)") || line.starts_with("Coord");
+}
 // MayBeHeader for a line that holds the header pairs `held`.
-bool MayBeHeaderHolding(std::string_view line, unsigned held) { return held != 0 || MayBeDatabaseListHeader(line); }
+bool MayBeHeaderHolding(std::string_view line, unsigned held) {
+    return held != 0 || MayBeDatabaseListHeader(line);
+}
 }  // namespace
 
-bool MayBeHeader(std::string_view line) { return MayBeHeaderHolding(line, kHeaderPairs.Held(line)); }
+bool MayBeHeader(std::string_view line) {
+    return MayBeHeaderHolding(line, kHeaderPairs.Held(line));
+}
 
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
@@ -81,16 +93,18 @@ bool ScanCapture(RunState& state) {
             ReadDatabaseList(state);
         } else if (HasAll(held, kPL) && Contains(state.line, "PLANET INFO")) {
             ReadInfoScreen(state);
-        } else if (!state.empires_done && HasAll(held, kNa) && Contains(state.line, "Empire Name") &&
-                   !Contains(state.line, "Empire Name:")) {
+        } else if (!state.empires_done && HasAll(held, kNa) &&
+                   Contains(state.line, "Empire Name") && !Contains(state.line, "Empire Name:")) {
             go_on = ReadEmpireList(state);
-        } else if (!state.profile_done && HasAll(held, kNa) && Contains(state.line, "      Empire Name:")) {
+        } else if (!state.profile_done && HasAll(held, kNa) &&
+                   Contains(state.line, "      Empire Name:")) {
             go_on = ReadProfile(state);
         } else if (!state.listing_read && HasAll(held, kLi) &&
                    Contains(state.line, "Listing planets by current production:")) {
             go_on = ReadPlanetListing(state);
-        } else if (HasAll(held, kPl | kNa) && (Contains(state.line, "Planet Name       :") ||
-                                               (state.planets_started && Contains(state.line, "Planet Name")))) {
+        } else if (HasAll(held, kPl | kNa) &&
+                   (Contains(state.line, "Planet Name       :") ||
+                    (state.planets_started && Contains(state.line, "Planet Name")))) {
             // A single report (the game shows one when the player reviews a
             // planet) is read wherever it stands.
             go_on = ReadPlanetReport(state, false);
@@ -104,7 +118,8 @@ bool ScanCapture(RunState& state) {
             go_on = ReadFleetList(state);
             held = kHeaderPairs.Held(state.line);
         }
-        if (go_on && HasAll(held, kStarbases) && StarbaseHeaderLayout(state.line)) go_on = ReadStarbaseList(state);
+        if (go_on && HasAll(held, kStarbases) && StarbaseHeaderLayout(state.line))
+            go_on = ReadStarbaseList(state);
         if (!go_on) return false;
     }
     return true;

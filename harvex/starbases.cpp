@@ -1,7 +1,6 @@
 #include "starbases.h"
 
 #include <string>
-
 #include <utility>
 #include <vector>
 
@@ -67,7 +66,8 @@ std::optional<StarbaseLayout> StarbaseHeaderLayout(std::string_view line) {
     static constexpr std::string_view kColumns = "Escort/Guard";
     static constexpr std::size_t kSlash = 6;  // the '/' in kColumns
     std::optional<StarbaseLayout> layout;
-    for (std::size_t slash = line.find('/'); slash != std::string_view::npos; slash = line.find('/', slash + 1)) {
+    for (std::size_t slash = line.find('/'); slash != std::string_view::npos;
+         slash = line.find('/', slash + 1)) {
         if (slash < kSlash || line.substr(slash - kSlash, kColumns.size()) != kColumns) continue;
         const std::string_view before = line.substr(0, slash - kSlash);
         if (before.ends_with("ID   ")) return StarbaseLayout::kEarlier;
@@ -93,7 +93,8 @@ bool ParseStarbaseLine(std::string_view text, ec::StarbaseRecord& base, Starbase
 
 bool ReadStarbaseList(RunState& state) {
     std::vector<uint8_t> image;
-    const StarbaseLayout layout = StarbaseHeaderLayout(state.line).value_or(StarbaseLayout::kEarlier);
+    const StarbaseLayout layout =
+        StarbaseHeaderLayout(state.line).value_or(StarbaseLayout::kEarlier);
     if (state.windowed) OpenSectionWindow(state, SectionWindow::kStarbases);
     bool under_header = true;
     while (!state.capture.AtEnd()) {

@@ -25,7 +25,8 @@ inline std::string_view Slice(std::string_view line, int c, int n) {
     const auto start = static_cast<std::size_t>(c - 1);
     if (start >= line.size()) return {};
     const std::size_t rest = line.size() - start;
-    return {line.data() + start, static_cast<std::size_t>(n) < rest ? static_cast<std::size_t>(n) : rest};
+    return {line.data() + start,
+            static_cast<std::size_t>(n) < rest ? static_cast<std::size_t>(n) : rest};
 }
 
 // The part of `text` before the first `x`; empty when `text` holds no `x`.
@@ -42,12 +43,12 @@ using conkit::RemoveBlanks;
 // longer text is cut to that length first), kept in the object instead of a
 // heap string.
 class BlankFree {
-public:
+  public:
     explicit BlankFree(std::string_view text);
     std::string_view View() const { return {text_, size_}; }
     operator std::string_view() const { return View(); }
 
-private:
+  private:
     char text_[ec::kMaxLineLength];
     std::size_t size_ = 0;
 };
@@ -57,7 +58,8 @@ namespace text_ops_detail {
 // The digits from text[i] on, with blanks passed over when `skip_blanks`:
 // the shared part of both conversions. Inline: the readers call it for
 // every field, and always inlined.
-[[gnu::always_inline]] inline bool ConvertFrom(std::string_view text, std::size_t i, bool skip_blanks, int16_t& value) {
+[[gnu::always_inline]] inline bool ConvertFrom(std::string_view text, std::size_t i,
+                                               bool skip_blanks, int16_t& value) {
     value = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {

@@ -54,9 +54,7 @@ uint8_t ParseMapSize(std::string_view line) {
     return IsValidSize(n) ? static_cast<uint8_t>(n) : 0;
 }
 
-void ResetScan(MapScanState& state) {
-    state = MapScanState{};
-}
+void ResetScan(MapScanState& state) { state = MapScanState{}; }
 
 ScanStep ScanLine(MapScanState& state, std::string_view line, LineEvents& events) {
     // Emptied in place: the planet list keeps its storage from line to line.

@@ -30,8 +30,8 @@ void ShowAboutScreen(Viewer& v) {
     g.SetTextJustify(kit::kLeftText, kit::kCenterText);
     g.SetColor(15);
     PointerHidden hidden(v.mouse);
-    if (!v.popups.Open(g, kAboutBox.x1, kAboutBox.y1, kAboutBox.x2, kAboutBox.y2, kit::kSolidLn,
-                       15, kit::kSolidFill, 1)) {
+    if (!v.popups.Open(g, kAboutBox.x1, kAboutBox.y1, kAboutBox.x2, kAboutBox.y2, kit::kSolidLn, 15,
+                       kit::kSolidFill, 1)) {
         return;
     }
     for (const AboutLine& line : kLines) {

@@ -12,13 +12,13 @@ namespace quindar {
 
 // Hides the pointer now and shows it again when the scope ends.
 class PointerHidden {
-public:
+  public:
     explicit PointerHidden(kit::Mouse& mouse) : mouse_(mouse) { mouse_.Hide(); }
     ~PointerHidden() { mouse_.Show(); }
     PointerHidden(const PointerHidden&) = delete;
     PointerHidden& operator=(const PointerHidden&) = delete;
 
-private:
+  private:
     kit::Mouse& mouse_;
 };
 

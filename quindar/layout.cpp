@@ -18,7 +18,8 @@ void DrawShadows(kit::Graph& g, const Button& b) { FillBar(g, ShadowOf(b.face), 
 void DrawFace(kit::Graph& g, const Button& b) { FillBar(g, b.face, b.face_colour); }
 void DrawLabels(Viewer& v, const Button& b) {
     for (const Label& l : b.labels) {
-        if (!l.text.empty()) kit::ShadowedText(v.graph, l.x, l.y, b.text_colour, b.shadow_colour, 0, l.text);
+        if (!l.text.empty())
+            kit::ShadowedText(v.graph, l.x, l.y, b.text_colour, b.shadow_colour, 0, l.text);
     }
 }
 

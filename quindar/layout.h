@@ -62,7 +62,9 @@ inline constexpr std::array<Button, 6> kMainButtons = {{
     {{10, 300, 70, 330}, 2, {{{" Info", 16, 315}, {}}}, 15, 1},
     {{10, 350, 70, 380}, 4, {{{" Quit", 16, 365}, {}}}, 15, 1},
 }};
-inline constexpr const Button& MainButtonOf(MainButton b) { return kMainButtons[static_cast<int>(b)]; }
+inline constexpr const Button& MainButtonOf(MainButton b) {
+    return kMainButtons[static_cast<int>(b)];
+}
 inline constexpr const Rect& FaceOf(MainButton b) { return MainButtonOf(b).face; }
 
 // Map-window menu column, in drawing order; Vectors is drawn only while the
@@ -96,7 +98,9 @@ inline constexpr std::array<ZoomButton, 6> kZoomButtons = {{
     {{10, 180, 70, 200}, 2, "vectors", 40, 190, 1},
     {{10, 210, 70, 230}, 4, "EXIT", 40, 220, 15},
 }};
-inline constexpr const ZoomButton& ZoomButtonOf(ZoomControl b) { return kZoomButtons[static_cast<int>(b)]; }
+inline constexpr const ZoomButton& ZoomButtonOf(ZoomControl b) {
+    return kZoomButtons[static_cast<int>(b)];
+}
 inline constexpr const Rect& FaceOf(ZoomControl b) { return ZoomButtonOf(b).face; }
 
 // Text of a readout box: the decimal cell number, or two blanks for none.

@@ -16,7 +16,9 @@ constexpr std::string_view kPlanetGlyph = "*";
 constexpr std::string_view kFleetGlyph = "\xfe";     // code 254, a small square
 constexpr std::string_view kStarbaseGlyph = "\x07";  // code 7, a bullet
 
-void SetMapView(kit::Graph& g) { g.SetViewPort(kMapView.x1, kMapView.y1, kMapView.x2, kMapView.y2, true); }
+void SetMapView(kit::Graph& g) {
+    g.SetViewPort(kMapView.x1, kMapView.y1, kMapView.x2, kMapView.y2, true);
+}
 
 // The text style of the planet, fleet and starbase marks.
 void SetMarkText(kit::Graph& g) {
@@ -212,10 +214,12 @@ void DrawCellInfoBox(Viewer& v, Cell cell) {
         g.OutTextXY(40, 20, "UNKNOWN");
     }
     g.SetColor(14);
-    if (rec.armies != ec::kWordNotAvailable) g.OutTextXY(40, 30, "ARM." + kit::NumberText(rec.armies));
+    if (rec.armies != ec::kWordNotAvailable)
+        g.OutTextXY(40, 30, "ARM." + kit::NumberText(rec.armies));
     if (rec.ground_batteries != ec::kWordNotAvailable)
         g.OutTextXY(40, 40, "BAT." + kit::NumberText(rec.ground_batteries));
-    if (rec.efficiency != ec::kByteNotAvailable) g.OutTextXY(40, 50, kit::NumberText(rec.efficiency) + "%");
+    if (rec.efficiency != ec::kByteNotAvailable)
+        g.OutTextXY(40, 50, kit::NumberText(rec.efficiency) + "%");
     if (rec.potential_production != ec::kByteNotAvailable)
         g.OutTextXY(40, 60, "MP:" + kit::NumberText(rec.potential_production));
 }

@@ -54,8 +54,8 @@ inline constexpr Cell ZoomCentreFor(Cell chosen) {
 }
 // Whether a galaxy cell lies in the zoom window around `centre`.
 inline constexpr bool InZoomWindow(int x, int y, Cell centre) {
-    return x >= centre.x - kZoomReach && x <= centre.x + kZoomReach &&
-           y >= centre.y - kZoomReach && y <= centre.y + kZoomReach;
+    return x >= centre.x - kZoomReach && x <= centre.x + kZoomReach && y >= centre.y - kZoomReach &&
+           y <= centre.y + kZoomReach;
 }
 // The galaxy cell under a screen point in the zoom window around `centre`,
 // or (0, 0) when the point is off the window.

@@ -56,14 +56,15 @@ uint8_t KeyCodeOf(std::string_view name) {
     return 0;
 }
 
-void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
-                std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
-                const ScriptHooks& hooks) {
+void PushScript(
+    kit::HeadlessDisplay& display, const std::vector<Step>& steps,
+    std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
+    const ScriptHooks& hooks) {
     int last_x = 0;
     int last_y = 0;
     for (const Step& step : steps) {
-        if (step.kind != StepKind::kShot && step.kind != StepKind::kType && step.kind != StepKind::kKey &&
-            step.kind != StepKind::kCall) {
+        if (step.kind != StepKind::kShot && step.kind != StepKind::kType &&
+            step.kind != StepKind::kKey && step.kind != StepKind::kCall) {
             last_x = step.x;
             last_y = step.y;
         }
@@ -96,9 +97,8 @@ void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
                 display.Push(kit::InputEvent::Move(last_x, last_y));
                 kit::HeadlessDisplay* d = &display;
                 const std::string name = step.name;
-                display.PushAction([d, name, on_shot] {
-                    on_shot(name, d->shown_frame(), d->shown_palette());
-                });
+                display.PushAction(
+                    [d, name, on_shot] { on_shot(name, d->shown_frame(), d->shown_palette()); });
                 break;
             }
         }

@@ -42,8 +42,9 @@ using ScriptHooks = std::map<std::string, std::function<void()>>;
 
 // Pushes the steps onto the display's input script. At each shot the frame
 // the display shows is handed to `on_shot` with the shot's name.
-void PushScript(kit::HeadlessDisplay& display, const std::vector<Step>& steps,
-                std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
-                const ScriptHooks& hooks = {});
+void PushScript(
+    kit::HeadlessDisplay& display, const std::vector<Step>& steps,
+    std::function<void(const std::string&, const kit::Frame&, const kit::Palette&)> on_shot,
+    const ScriptHooks& hooks = {});
 
 }  // namespace quindar

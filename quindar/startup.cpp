@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/dos_files.h"

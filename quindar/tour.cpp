@@ -43,7 +43,8 @@ std::optional<Cell> ZoomPlanetCell(const Tables& t, Cell centre) {
     if (const std::optional<Cell> known = PlanetCell(t, centre)) return known;
     for (int x = centre.x - kZoomReach; x <= centre.x + kZoomReach; ++x) {
         for (int y = centre.y - kZoomReach; y <= centre.y + kZoomReach; ++y) {
-            if (t.grid.Cell(x, y) != 0) return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+            if (t.grid.Cell(x, y) != 0)
+                return Cell{static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
         }
     }
     return std::nullopt;
@@ -70,7 +71,7 @@ int PanelPages(const Tables& t, Cell c) {
 }
 
 class Walk {
-public:
+  public:
     void Shot(const std::string& name) {
         char number[8];
         std::snprintf(number, sizeof number, "%02d-", ++shots_);
@@ -83,15 +84,15 @@ public:
     void RightClick(const std::string& at) { text_ += "rclick " + at + "\n"; }
     // A click (or right click) that opens screen `name`, its picture, and the
     // clicks at `close_at` that close it again.
-    void Open(const std::string& at, const std::string& name, const std::string& close_at, int closes = 1,
-              bool right = false) {
+    void Open(const std::string& at, const std::string& name, const std::string& close_at,
+              int closes = 1, bool right = false) {
         right ? RightClick(at) : Click(at);
         Shot(name);
         Click(close_at, closes);
     }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
     int shots_ = 0;
 };
@@ -183,13 +184,14 @@ int WriteTour(const std::string& dir, std::FILE* err) {
     }
     kit::HeadlessDisplay display;
     bool written = true;
-    PushScript(display, steps, [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
-        std::string why;
-        if (written && !kit::WritePng(dir + "/" + name + ".png", f, p, why)) {
-            std::fprintf(err, "%s\n", why.c_str());
-            written = false;
-        }
-    });
+    PushScript(display, steps,
+               [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
+                   std::string why;
+                   if (written && !kit::WritePng(dir + "/" + name + ".png", f, p, why)) {
+                       std::fprintf(err, "%s\n", why.c_str());
+                       written = false;
+                   }
+               });
     std::FILE* lines = std::tmpfile();
     RunOptions options;
     options.out = lines != nullptr ? lines : err;

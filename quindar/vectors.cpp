@@ -28,8 +28,8 @@ int MapX(int column, int) { return ColumnToX(column); }
 int MapY(int row, int) { return RowToY(row); }
 
 constexpr Placement kOnMap{MapX, MapY, FleetMarkDx, kFleetMarkDy, kStarbaseMarkDx, kStarbaseMarkDy};
-constexpr Placement kInZoom{ZoomColumnToX, ZoomRowToY, ZoomFleetDx, kZoomFleetDy, kZoomStarbaseDx,
-                            kZoomStarbaseLineDy};
+constexpr Placement kInZoom{ZoomColumnToX, ZoomRowToY,      ZoomFleetDx,
+                            kZoomFleetDy,  kZoomStarbaseDx, kZoomStarbaseLineDy};
 
 // Draws every vector in the current viewport. Fleets are counted per cell as
 // the mark drawing counts them, so that each line starts at its own mark.

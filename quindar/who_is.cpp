@@ -120,8 +120,8 @@ void FlipSwitch(Viewer& v) {
 struct MenuLine {
     WhoIsItem item;
     std::string_view text;
-    int y;          // in the popup
-    int band_top;   // on the screen, ten pixels high
+    int y;                 // in the popup
+    int band_top;          // on the screen, ten pixels high
     void (*act)(Viewer&);  // nullptr: leaves the menu
 };
 constexpr std::array<MenuLine, 5> kMenu = {{

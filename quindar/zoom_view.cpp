@@ -20,7 +20,9 @@ void SetContentView(kit::Graph& g) {
                   kZoomContentView.y2, true);
 }
 
-void XorOutline(kit::Graph& g, const BlockOutline& o) { g.Rectangle(o.left, o.top, o.right, o.bottom); }
+void XorOutline(kit::Graph& g, const BlockOutline& o) {
+    g.Rectangle(o.left, o.top, o.right, o.bottom);
+}
 
 // A planet disc with its light grey outline at the reference point (x, y).
 void PutDisc(kit::Graph& g, int x, int y, int fill_colour) {

@@ -1,14 +1,14 @@
-#include <fcntl.h>
-#include <unistd.h>
+#include "common/block_prefetcher.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "common/block_prefetcher.h"
 #include "temp_dir.h"
 
 namespace ec {

@@ -1,7 +1,7 @@
 #include "common/durable_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -182,7 +182,8 @@ TEST(DurableWriter, PiecesAndTheRestOfAFile) {
             if (feeder == 0) {
                 ::close(ends[0]);
                 std::vector<uint8_t> rest(source.begin() + skipped, source.end());
-                const bool all = ::write(ends[1], rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
+                const bool all =
+                    ::write(ends[1], rest.data(), rest.size()) == static_cast<ssize_t>(rest.size());
                 ::_exit(all ? 0 : 1);
             }
             ::close(ends[1]);

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <tuple>
-
-#include <filesystem>
 
 #include "common/dos_files.h"
 #include "temp_dir.h"
@@ -127,7 +126,8 @@ TEST(RecordFiles, MixedReadsWritesAndSeeksMatchTheFileImage) {
             const long to = static_cast<long>(random() % static_cast<unsigned>(count + 1));
             ASSERT_EQ(f.Seek(to), IoError::kNone);
         } else if (what == 1) {
-            const std::array<uint8_t, kSize> record = {static_cast<uint8_t>(step), static_cast<uint8_t>(step >> 8), 0xA5};
+            const std::array<uint8_t, kSize> record = {static_cast<uint8_t>(step),
+                                                       static_cast<uint8_t>(step >> 8), 0xA5};
             const auto at = static_cast<std::size_t>(f.Position()) * kSize;
             ASSERT_EQ(f.WriteRaw(record), IoError::kNone);
             if (image.size() < at + kSize) image.resize(at + kSize);
@@ -137,7 +137,8 @@ TEST(RecordFiles, MixedReadsWritesAndSeeksMatchTheFileImage) {
             const long at = f.Position();
             if (at < count) {
                 ASSERT_EQ(f.ReadRaw(record), IoError::kNone);
-                EXPECT_TRUE(std::equal(record.begin(), record.end(), image.begin() + at * static_cast<long>(kSize)));
+                EXPECT_TRUE(std::equal(record.begin(), record.end(),
+                                       image.begin() + at * static_cast<long>(kSize)));
             } else {
                 EXPECT_EQ(f.ReadRaw(record), IoError::kDiskRead);
             }
@@ -160,7 +161,11 @@ TEST(RecordFiles, FailedBufferedWriteIsReportedLater) {
     const std::vector<std::pair<const char*, Report>> reports = {
         {"Flush", [](RecordFile& f) { return f.Flush(); }},
         {"Sync", [](RecordFile& f) { return f.Sync(); }},
-        {"Size", [](RecordFile& f) { long n; return f.Size(n); }},
+        {"Size",
+         [](RecordFile& f) {
+             long n;
+             return f.Size(n);
+         }},
         {"Seek", [](RecordFile& f) { return f.Seek(0); }},
         {"Close", [](RecordFile& f) { return f.Close(); }},
     };

@@ -1,12 +1,12 @@
 // Every field of every record type at its documented offset: a byte image is
 // built by hand from (offset, bytes) pieces, decoded and checked field by
 // field, then encoded again and compared byte for byte.
+#include "common/records.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "common/records.h"
 
 namespace ec {
 namespace {
@@ -72,61 +72,114 @@ TEST(Records, PositionGridCellOffsets) {
 
 TEST(Records, PlanetRecordFieldOffsets) {
     auto image = Image(105, {
-        {0, {12}}, {1, {44}}, {2, {1}}, {3, {26}},
-        {4, Text("New Terra")}, {35, Text("1042")},
-        {40, {150}}, {41, {200}},
-        {42, {0x34, 0x12}}, {44, {0xFF, 0xFF}}, {46, {0x0F, 0x27}}, {48, {0x00, 0x80}},
-        {50, {7}}, {51, {8}}, {52, {99}}, {53, {255}},
-        {54, Text("Blockaded by enemy fleet")},
-    });
+                                {0, {12}},
+                                {1, {44}},
+                                {2, {1}},
+                                {3, {26}},
+                                {4, Text("New Terra")},
+                                {35, Text("1042")},
+                                {40, {150}},
+                                {41, {200}},
+                                {42, {0x34, 0x12}},
+                                {44, {0xFF, 0xFF}},
+                                {46, {0x0F, 0x27}},
+                                {48, {0x00, 0x80}},
+                                {50, {7}},
+                                {51, {8}},
+                                {52, {99}},
+                                {53, {255}},
+                                {54, Text("Blockaded by enemy fleet")},
+                            });
     auto r = RoundTrip<PlanetRecord>(image);
-    EXPECT_EQ(r.x, 12); EXPECT_EQ(r.y, 44); EXPECT_EQ(r.own_flag, 1); EXPECT_EQ(r.owner, 26);
+    EXPECT_EQ(r.x, 12);
+    EXPECT_EQ(r.y, 44);
+    EXPECT_EQ(r.own_flag, 1);
+    EXPECT_EQ(r.owner, 26);
     EXPECT_EQ(r.name.Str(), "New Terra");
     EXPECT_EQ(r.info_date.Str(), "1042");
-    EXPECT_EQ(r.present_production, 150); EXPECT_EQ(r.potential_production, 200);
+    EXPECT_EQ(r.present_production, 150);
+    EXPECT_EQ(r.potential_production, 200);
     EXPECT_EQ(r.armies, 0x1234);
     EXPECT_EQ(r.ground_batteries, -1);
     EXPECT_EQ(r.possible_armies, 9999);
     EXPECT_EQ(r.possible_batteries, -32768);
-    EXPECT_EQ(r.armies_line_value, 7); EXPECT_EQ(r.available_points, 8);
-    EXPECT_EQ(r.efficiency, 99); EXPECT_EQ(r.spare, 255);
+    EXPECT_EQ(r.armies_line_value, 7);
+    EXPECT_EQ(r.available_points, 8);
+    EXPECT_EQ(r.efficiency, 99);
+    EXPECT_EQ(r.spare, 255);
     EXPECT_EQ(r.status.Str(), "Blockaded by enemy fleet");
 }
 
 TEST(Records, FleetRecordFieldOffsets) {
     auto image = Image(56, {
-        {0, {0}}, {1, {0x0C, 0x01}}, {3, {17}}, {4, {33}}, {5, {3}}, {6, {6}}, {7, {9}},
-        {8, {1, 0}}, {10, {2, 0}}, {12, {3, 0}}, {14, {4, 0}}, {16, {5, 0}},
-        {18, {6, 0}}, {20, {7, 0}},
-        {22, Text("Move to 20,30")}, {53, {20}}, {54, {30}}, {55, {4}},
-    });
+                               {0, {0}},
+                               {1, {0x0C, 0x01}},
+                               {3, {17}},
+                               {4, {33}},
+                               {5, {3}},
+                               {6, {6}},
+                               {7, {9}},
+                               {8, {1, 0}},
+                               {10, {2, 0}},
+                               {12, {3, 0}},
+                               {14, {4, 0}},
+                               {16, {5, 0}},
+                               {18, {6, 0}},
+                               {20, {7, 0}},
+                               {22, Text("Move to 20,30")},
+                               {53, {20}},
+                               {54, {30}},
+                               {55, {4}},
+                           });
     auto r = RoundTrip<FleetRecord>(image);
-    EXPECT_EQ(r.number, 268); EXPECT_EQ(r.x, 17); EXPECT_EQ(r.y, 33);
-    EXPECT_EQ(r.speed, 3); EXPECT_EQ(r.max_speed, 6); EXPECT_EQ(r.roe, 9);
-    EXPECT_EQ(r.battleships, 1); EXPECT_EQ(r.cruisers, 2); EXPECT_EQ(r.destroyers, 3);
-    EXPECT_EQ(r.scouts, 4); EXPECT_EQ(r.transports, 5); EXPECT_EQ(r.armies, 6);
+    EXPECT_EQ(r.number, 268);
+    EXPECT_EQ(r.x, 17);
+    EXPECT_EQ(r.y, 33);
+    EXPECT_EQ(r.speed, 3);
+    EXPECT_EQ(r.max_speed, 6);
+    EXPECT_EQ(r.roe, 9);
+    EXPECT_EQ(r.battleships, 1);
+    EXPECT_EQ(r.cruisers, 2);
+    EXPECT_EQ(r.destroyers, 3);
+    EXPECT_EQ(r.scouts, 4);
+    EXPECT_EQ(r.transports, 5);
+    EXPECT_EQ(r.armies, 6);
     EXPECT_EQ(r.etacs, 7);
     EXPECT_EQ(r.orders.Str(), "Move to 20,30");
-    EXPECT_EQ(r.target_x, 20); EXPECT_EQ(r.target_y, 30); EXPECT_EQ(r.time, 4);
+    EXPECT_EQ(r.target_x, 20);
+    EXPECT_EQ(r.target_y, 30);
+    EXPECT_EQ(r.time, 4);
 }
 
 TEST(Records, StarbaseRecordFieldOffsets) {
     auto image = Image(54, {
-        {1, {0xE8, 0x03}}, {3, Text("Fleet 2")}, {19, {5}}, {20, {6}}, {21, {7}}, {22, {8}},
-        {23, Text("Guarding home world")},
-    });
+                               {1, {0xE8, 0x03}},
+                               {3, Text("Fleet 2")},
+                               {19, {5}},
+                               {20, {6}},
+                               {21, {7}},
+                               {22, {8}},
+                               {23, Text("Guarding home world")},
+                           });
     auto r = RoundTrip<StarbaseRecord>(image);
-    EXPECT_EQ(r.kind, 0); EXPECT_EQ(r.number, 1000);
+    EXPECT_EQ(r.kind, 0);
+    EXPECT_EQ(r.number, 1000);
     EXPECT_EQ(r.escort.Str(), "Fleet 2");
-    EXPECT_EQ(r.x, 5); EXPECT_EQ(r.y, 6); EXPECT_EQ(r.dest_x, 7); EXPECT_EQ(r.dest_y, 8);
+    EXPECT_EQ(r.x, 5);
+    EXPECT_EQ(r.y, 6);
+    EXPECT_EQ(r.dest_x, 7);
+    EXPECT_EQ(r.dest_y, 8);
     EXPECT_EQ(r.mission.Str(), "Guarding home world");
 }
 
 TEST(Records, EmpireRecordFieldOffsets) {
     auto image = Image(47, {
-        {0, Text("The Kyrathi Dominion    ")}, {25, Text("KD")}, {28, Text(" 12")},
-        {32, Text("  1450")}, {39, Text("  *")},
-    });
+                               {0, Text("The Kyrathi Dominion    ")},
+                               {25, Text("KD")},
+                               {28, Text(" 12")},
+                               {32, Text("  1450")},
+                               {39, Text("  *")},
+                           });
     auto r = RoundTrip<EmpireRecord>(image);
     EXPECT_EQ(r.name.Str(), "The Kyrathi Dominion    ");
     EXPECT_EQ(r.id.Str(), "KD");
@@ -139,10 +192,10 @@ TEST(Records, ProfileRecordFieldOffsets) {
     // Each field holds a distinct text of its full width so that a field at a
     // wrong offset or of a wrong width shows.
     const std::vector<std::pair<std::size_t, std::size_t>> layout = {
-        {0, 20}, {21, 3}, {25, 2}, {28, 6}, {35, 2}, {38, 6}, {45, 3}, {49, 6}, {56, 6},
-        {63, 6}, {70, 6}, {77, 6}, {84, 6}, {91, 6}, {98, 6}, {105, 6}, {112, 6}, {119, 6},
-        {126, 6}, {133, 6}, {140, 6}, {147, 6}, {154, 6}, {161, 3}, {165, 3}, {169, 6},
-        {176, 6}, {183, 3},
+        {0, 20},  {21, 3},  {25, 2},  {28, 6},  {35, 2},  {38, 6},  {45, 3},
+        {49, 6},  {56, 6},  {63, 6},  {70, 6},  {77, 6},  {84, 6},  {91, 6},
+        {98, 6},  {105, 6}, {112, 6}, {119, 6}, {126, 6}, {133, 6}, {140, 6},
+        {147, 6}, {154, 6}, {161, 3}, {165, 3}, {169, 6}, {176, 6}, {183, 3},
     };
     std::vector<Piece> pieces;
     std::vector<std::string> texts;
@@ -153,15 +206,34 @@ TEST(Records, ProfileRecordFieldOffsets) {
     }
     auto r = RoundTrip<ProfileRecord>(Image(187, pieces));
     const std::vector<std::string> got = {
-        r.empire_name.Str(), r.planet_count.Str(), r.planet_rank.Str(),
-        r.present_production.Str(), r.production_rank.Str(), r.potential_production.Str(),
-        r.tax_rate.Str(), r.available_points.Str(), r.max_fleets.Str(), r.efficiency.Str(),
-        r.current_fleets.Str(), r.destroyers_active.Str(), r.destroyers_stardock.Str(),
-        r.cruisers_active.Str(), r.cruisers_stardock.Str(), r.battleships_active.Str(),
-        r.battleships_stardock.Str(), r.scouts_active.Str(), r.scouts_stardock.Str(),
-        r.transports_active.Str(), r.transports_stardock.Str(), r.etacs_active.Str(),
-        r.etacs_stardock.Str(), r.starbases_active.Str(), r.starbases_stardock.Str(),
-        r.armies.Str(), r.ground_batteries.Str(), r.autopilot.Str(),
+        r.empire_name.Str(),
+        r.planet_count.Str(),
+        r.planet_rank.Str(),
+        r.present_production.Str(),
+        r.production_rank.Str(),
+        r.potential_production.Str(),
+        r.tax_rate.Str(),
+        r.available_points.Str(),
+        r.max_fleets.Str(),
+        r.efficiency.Str(),
+        r.current_fleets.Str(),
+        r.destroyers_active.Str(),
+        r.destroyers_stardock.Str(),
+        r.cruisers_active.Str(),
+        r.cruisers_stardock.Str(),
+        r.battleships_active.Str(),
+        r.battleships_stardock.Str(),
+        r.scouts_active.Str(),
+        r.scouts_stardock.Str(),
+        r.transports_active.Str(),
+        r.transports_stardock.Str(),
+        r.etacs_active.Str(),
+        r.etacs_stardock.Str(),
+        r.starbases_active.Str(),
+        r.starbases_stardock.Str(),
+        r.armies.Str(),
+        r.ground_batteries.Str(),
+        r.autopilot.Str(),
     };
     EXPECT_EQ(got, texts);
 }

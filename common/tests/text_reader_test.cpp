@@ -1,9 +1,10 @@
+#include "common/text_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/text_reader.h"
 #include "temp_dir.h"
 
 namespace ec {
@@ -77,7 +78,10 @@ TEST(TextReader, LineEndsAndEndOfFile) {
         {"no CR: long line cut at 255", long_line + "\nnext\n", {long_line.substr(0, 255), "next"}},
         {"no CR: Ctrl-Z ends the file", "one\ntw\x1Ao\n", {"one", "tw"}},
         {"a CR after the Ctrl-Z is not in the text", "one\ntwo\n\x1A\r\n", {"one", "two"}},
-        {"Ctrl-Z after a whole buffer of lines", "abc\r\nde\r\n\x1A" "fg\r\n", {"abc", "de"}},
+        {"Ctrl-Z after a whole buffer of lines",
+         "abc\r\nde\r\n\x1A"
+         "fg\r\n",
+         {"abc", "de"}},
         {"one CR at the very end keeps the CR rules", "one\ntwo\n\r", {"one\ntwo\n"}},
     };
     for (const auto& c : cases) {
@@ -117,17 +121,32 @@ TEST(TextReader, LinesOfEveryLength) {
 // the same last line.
 TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
     const std::vector<std::string> byte_texts = {
-        "", "|", "a\r\nb|\r\nc\r\n", "x\r\n\r\n|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
-        "a\nb|\nc\nd\n", "a\nb\nc", "|\r\n|\r\n|\r\n", std::string(300, 'x') + "\r\n|" + std::string(300, 'y') + "\r\nz",
+        "",
+        "|",
+        "a\r\nb|\r\nc\r\n",
+        "x\r\n\r\n|a\r\nb\r\nc",
+        "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
+        "a\nb|\nc\nd\n",
+        "a\nb\nc",
+        "|\r\n|\r\n|\r\n",
+        std::string(300, 'x') + "\r\n|" + std::string(300, 'y') + "\r\nz",
         "l1\r\nl2\r\nl3|\r\nl4\r\n\x1Al5|\r\n",
     };
     // "w|" as the text looked for: a line that holds '|' and 'w' apart, or
     // the two across a line end, does not hold it. (The lines of each text
     // differ, so the lines read show which were passed over.)
     const std::vector<std::string> pair_texts = {
-        "", "w|", "a\r\nbw|\r\nc\r\n", "x\r\n\r\nw|a\r\nb\r\nc", "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
-        "a\nbw|\nc\nd\n", std::string(300, 'x') + "\r\nw|" + std::string(300, 'y') + "\r\nz",
-        "l1\r\nl2\r\nl3w|\r\nl4\r\n\x1Al5w|\r\n", "w|\r\n|w\r\nw\r\n|\r\nw\nw|x\r\n", "a\nw\n|\nw|\n", "a\nw\n|\n",
+        "",
+        "w|",
+        "a\r\nbw|\r\nc\r\n",
+        "x\r\n\r\nw|a\r\nb\r\nc",
+        "one\rtw|o\r\nthree\r\nfour|\r\n\nfive\r",
+        "a\nbw|\nc\nd\n",
+        std::string(300, 'x') + "\r\nw|" + std::string(300, 'y') + "\r\nz",
+        "l1\r\nl2\r\nl3w|\r\nl4\r\n\x1Al5w|\r\n",
+        "w|\r\n|w\r\nw\r\n|\r\nw\nw|x\r\n",
+        "a\nw\n|\nw|\n",
+        "a\nw\n|\n",
     };
     const auto find_pair = [](const uint8_t* from, std::size_t count) -> const uint8_t* {
         for (std::size_t i = 0; i + 1 < count; ++i) {
@@ -141,7 +160,8 @@ TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
         bool by_byte;
         const std::vector<std::string>& texts;
     };
-    for (const Skip& skip : {Skip{"byte", "|", true, byte_texts}, Skip{"text", "w|", false, pair_texts}}) {
+    for (const Skip& skip :
+         {Skip{"byte", "|", true, byte_texts}, Skip{"text", "w|", false, pair_texts}}) {
         SCOPED_TRACE(skip.name);
         for (const std::string& text : skip.texts) {
             SCOPED_TRACE(text);
@@ -170,7 +190,8 @@ TEST(TextReader, SkippedLinesNeverHoldTheByteNorEndTheText) {
                 std::size_t at = 0;
                 for (const std::string& l : read) {
                     while (at < all.size() && all[at] != l) {
-                        EXPECT_EQ(all[at].find(skip.held), std::string::npos) << "skipped: " << all[at];
+                        EXPECT_EQ(all[at].find(skip.held), std::string::npos)
+                            << "skipped: " << all[at];
                         ++at;
                     }
                     ASSERT_LT(at, all.size()) << "not a line of the text: " << l;
@@ -197,7 +218,8 @@ TEST(TextReader, LargeFilesReadAheadGiveTheSameLines) {
         const std::vector<std::string> lines = AllLines(text);
         for (std::size_t buffer_size : {7, 64, 4096, 65536}) {
             EXPECT_EQ(FileLines(text, buffer_size, true), lines) << buffer_size;
-            EXPECT_EQ(FileLines(text, buffer_size, true, false), lines) << buffer_size << " without reading ahead";
+            EXPECT_EQ(FileLines(text, buffer_size, true, false), lines)
+                << buffer_size << " without reading ahead";
         }
     }
     testing::TempDir dir;

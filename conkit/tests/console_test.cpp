@@ -1,9 +1,10 @@
+#include "conkit/console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "conkit/console.h"
 #include "conkit/headless.h"
 #include "test_util.h"
 
@@ -79,8 +80,11 @@ TEST(ConsoleCursor, GotoXYOutsideTheWindowIsIgnored) {
         const char* name;
         int x, y;
     };
-    const Case cases[] = {{"column 0", 0, 2},   {"row 0", 2, 0},     {"right of window", 21, 1},
-                          {"below window", 1, 9}, {"negative", -1, -1}};
+    const Case cases[] = {{"column 0", 0, 2},
+                          {"row 0", 2, 0},
+                          {"right of window", 21, 1},
+                          {"below window", 1, 9},
+                          {"negative", -1, -1}};
     for (const Case& c : cases) {
         HeadlessConsole con;
         con.Window(11, 3, 30, 10);
@@ -101,7 +105,7 @@ TEST(ConsoleWindow, InvalidRectanglesAreIgnored) {
         const char* name;
         int x1, y1, x2, y2;
     };
-    const Case cases[] = {{"x1 zero", 0, 1, 10, 10},   {"y1 zero", 1, 0, 10, 10},
+    const Case cases[] = {{"x1 zero", 0, 1, 10, 10},    {"y1 zero", 1, 0, 10, 10},
                           {"x2 past 80", 5, 5, 81, 10}, {"y2 past 25", 5, 5, 10, 26},
                           {"x1 > x2", 10, 5, 9, 10},    {"y1 > y2", 5, 10, 10, 9}};
     for (const Case& c : cases) {
@@ -221,7 +225,7 @@ TEST(ConsoleInput, ScriptedLineIsEchoedLikeTypedText) {
 // A backend that lets the console read the line key by key, as the terminal
 // does.
 class TypedLineBackend : public HeadlessBackend {
-public:
+  public:
     std::optional<InputLine> ReadInputLine() override { return std::nullopt; }
 };
 
@@ -249,7 +253,7 @@ TEST(ConsoleInput, TypedLineEchoesAndBackspaceTakesBack) {
 // file) gets every line output byte and echo unchanged, and is never shown
 // a frame.
 class NoScreenBackend : public HeadlessBackend {
-public:
+  public:
     bool ShowsScreen() const override { return false; }
 };
 

@@ -14,13 +14,20 @@ TEST(Cp437, GlyphsOfTheScreenCharacters) {
         char32_t cp;
     };
     const Case cases[] = {
-        {"blank for byte 0", 0x00, U' '},      {"smiley", 0x01, U'\u263A'},
-        {"letter", 0x41, U'A'},                {"house", 0x7F, U'\u2302'},
-        {"C cedilla", 0x80, U'\u00C7'},        {"peseta", 0x9E, U'\u20A7'},
-        {"light shade", 0xB0, U'\u2591'},      {"single vertical", 0xB3, U'\u2502'},
-        {"double top-left", 0xC9, U'\u2554'},  {"double horizontal", 0xCD, U'\u2550'},
-        {"single top-left", 0xDA, U'\u250C'},  {"full block", 0xDB, U'\u2588'},
-        {"sharp s", 0xE1, U'\u00DF'},          {"square root", 0xFB, U'\u221A'},
+        {"blank for byte 0", 0x00, U' '},
+        {"smiley", 0x01, U'\u263A'},
+        {"letter", 0x41, U'A'},
+        {"house", 0x7F, U'\u2302'},
+        {"C cedilla", 0x80, U'\u00C7'},
+        {"peseta", 0x9E, U'\u20A7'},
+        {"light shade", 0xB0, U'\u2591'},
+        {"single vertical", 0xB3, U'\u2502'},
+        {"double top-left", 0xC9, U'\u2554'},
+        {"double horizontal", 0xCD, U'\u2550'},
+        {"single top-left", 0xDA, U'\u250C'},
+        {"full block", 0xDB, U'\u2588'},
+        {"sharp s", 0xE1, U'\u00DF'},
+        {"square root", 0xFB, U'\u221A'},
         {"no-break space", 0xFF, U'\u00A0'},
     };
     for (const Case& c : cases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.cp) << c.name;

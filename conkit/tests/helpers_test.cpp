@@ -28,7 +28,8 @@ TEST(RemoveBlanks, DeletesEveryBlank) {
         const char* in;
         const char* out;
     };
-    const Case cases[] = {{" 1 2 ", "12"}, {"12", "12"}, {"   ", ""}, {"", ""}, {"a\tb c", "a\tbc"}};
+    const Case cases[] = {
+        {" 1 2 ", "12"}, {"12", "12"}, {"   ", ""}, {"", ""}, {"a\tb c", "a\tbc"}};
     for (const Case& c : cases) EXPECT_EQ(RemoveBlanks(c.in), c.out) << '"' << c.in << '"';
 }
 
@@ -42,7 +43,8 @@ TEST(FillBanner, PatternContinuesFromRowToRow) {
     for (int row = 2; row <= 24; ++row) {
         for (int col = 1; col <= 80; ++col) {
             const std::size_t k = static_cast<std::size_t>((row - 2) * 80 + col - 1) % 17;
-            ASSERT_EQ(con.Peek(col, row), (Cell{static_cast<uint8_t>(text[k]), 0x4C})) << At(col, row);
+            ASSERT_EQ(con.Peek(col, row), (Cell{static_cast<uint8_t>(text[k]), 0x4C}))
+                << At(col, row);
         }
     }
     EXPECT_EQ(con.Peek(1, 2).ch, 'A');

@@ -42,7 +42,8 @@ std::string PlainOutput(const std::vector<std::string>& texts, bool as_lines) {
         for (const std::string& text : texts) {
             // An empty text is handed on as a view without a pointer, as an
             // empty line read from a capture may be.
-            const std::string_view view = text.empty() ? std::string_view() : std::string_view(text);
+            const std::string_view view =
+                text.empty() ? std::string_view() : std::string_view(text);
             if (as_lines) {
                 con.WriteLn(view);
             } else {
@@ -120,7 +121,8 @@ TEST(PlainBackend, LinesComeBeforeTheRunTimeErrorReport) {
     ::close(pipe_ends[1]);
     std::string out;
     char chunk[256];
-    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;) out.append(chunk, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(pipe_ends[0], chunk, sizeof chunk)) > 0;)
+        out.append(chunk, static_cast<std::size_t>(got));
     ::close(pipe_ends[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

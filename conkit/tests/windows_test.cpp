@@ -98,15 +98,23 @@ TEST(OpenWindow, TitleMarksAndAttributes) {
     };
     // Window 20..40: room for a title of 40 - 20 - 3 = 17 characters.
     const Case cases[] = {
-        {"short title", "Info", "\xD5\xB5Info\xC6\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8"},
-        {"title fills the row", "ABCDEFGHIJKLMNOPQ", "\xD5\xB5" "ABCDEFGHIJKLMNOPQ" "\xC6\xB8"},
-        {"longer title is cut", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "\xD5\xB5" "ABCDEFGHIJKLMNOPQ" "\xC6\xB8"},
+        {"short title", "Info",
+         "\xD5\xB5Info\xC6\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xB8"},
+        {"title fills the row", "ABCDEFGHIJKLMNOPQ",
+         "\xD5\xB5"
+         "ABCDEFGHIJKLMNOPQ"
+         "\xC6\xB8"},
+        {"longer title is cut", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+         "\xD5\xB5"
+         "ABCDEFGHIJKLMNOPQ"
+         "\xC6\xB8"},
     };
     for (const Case& c : cases) {
         Fixture f;
         const Cell right_of = f.con.Peek(41, 5);
         SetWindowColors(f.ws, f.con, 15, 1, 7, 14, 4, 8);
-        ASSERT_EQ(OpenWindow(f.ws, f.con, 20, 5, 40, 10, 1, c.title), OpenResult::kOpened) << c.name;
+        ASSERT_EQ(OpenWindow(f.ws, f.con, 20, 5, 40, 10, 1, c.title), OpenResult::kOpened)
+            << c.name;
         EXPECT_EQ(f.con.RowText(5, 20, 40), c.top_row) << c.name;
         EXPECT_EQ(f.con.Peek(22, 5).attr, 14 + 16 * 4) << c.name << ": title colours";
         EXPECT_EQ(f.con.Peek(21, 5).attr, 7 + 16 * 1) << c.name << ": marks in frame colours";
@@ -131,8 +139,8 @@ TEST(OpenWindow, RejectedCoordinatesChangeNothingButThePreviousFrame) {
         int x1, y1, x2, y2;
     };
     const Case cases[] = {
-        {"x1 0", 0, 5, 20, 10},    {"y1 0", 5, 0, 20, 10},     {"x2 81", 60, 5, 81, 10},
-        {"y2 26", 5, 20, 20, 26},  {"too narrow", 5, 5, 6, 10}, {"too low", 5, 5, 20, 6},
+        {"x1 0", 0, 5, 20, 10},     {"y1 0", 5, 0, 20, 10},      {"x2 81", 60, 5, 81, 10},
+        {"y2 26", 5, 20, 20, 26},   {"too narrow", 5, 5, 6, 10}, {"too low", 5, 5, 20, 6},
         {"inverted", 20, 5, 5, 10},
     };
     for (const Case& c : cases) {
@@ -151,7 +159,8 @@ TEST(OpenWindow, RejectedCoordinatesChangeNothingButThePreviousFrame) {
             const bool frame = (col == 2 || col == 12 || row == 2 || row == 8) && col >= 2 &&
                                col <= 12 && row >= 2 && row <= 8;
             if (!frame) {
-                ASSERT_EQ(f.con.Memory(VideoMemory::kColour)[i], before[i]) << c.name << At(col, row);
+                ASSERT_EQ(f.con.Memory(VideoMemory::kColour)[i], before[i])
+                    << c.name << At(col, row);
             }
         }
         EXPECT_EQ(f.con.Peek(2, 2).ch, 218) << c.name << ": previous window shown with set 0";
@@ -250,8 +259,8 @@ TEST(Windows, OffScreenShadowsAreClippedAndRemoved) {
         int shadow_cells;  // shadow cells that lie on the screen
     };
     const Case cases[] = {
-        {"right edge", 70, 5, 80, 10, 9},         // row 11, columns 72-80
-        {"bottom edge", 10, 20, 30, 25, 2 * 5},   // columns 31-32 of rows 21-25
+        {"right edge", 70, 5, 80, 10, 9},        // row 11, columns 72-80
+        {"bottom edge", 10, 20, 30, 25, 2 * 5},  // columns 31-32 of rows 21-25
         {"bottom-right corner", 60, 20, 80, 25, 0},
         {"one column spare", 60, 10, 79, 20, 18 + 11},  // row 21 cols 62-79, col 80 rows 11-21
     };
@@ -320,7 +329,10 @@ TEST(Windows, MonochromeSettings) {
     const Case cases[] = {
         {"colour", {kModeColour80, kEquipmentColour80}, false, VideoMemory::kColour},
         {"monochrome adapter", {kModeMono, kEquipmentMono80}, true, VideoMemory::kMono},
-        {"black-and-white mode on colour", {kModeBw80, kEquipmentColour80}, true, VideoMemory::kColour},
+        {"black-and-white mode on colour",
+         {kModeBw80, kEquipmentColour80},
+         true,
+         VideoMemory::kColour},
     };
     for (const Case& c : cases) {
         Fixture f(c.options);

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 
 void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream f(name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> ReadFile(const std::string& name) {
@@ -59,9 +60,9 @@ std::vector<uint8_t> Image(const std::vector<ec::PlanetRecord>& planets) {
 void PrepareFolder(int kind) {
     // Planets of the sample sessions and of others, own and foreign.
     const std::vector<ec::PlanetRecord> planets = {
-        Planet(10, 10, 1, 0, "Home"),      Planet(11, 12, 1, 0, "Colony"),
-        Planet(30, 30, 0, 4, "Enemy"),     Planet(2, 44, 0, 26, "Lost one"),
-        Planet(45, 45, 1, 0, "Rim"),       Planet(1, 1, 0, 100, "Unknown"),
+        Planet(10, 10, 1, 0, "Home"),  Planet(11, 12, 1, 0, "Colony"),
+        Planet(30, 30, 0, 4, "Enemy"), Planet(2, 44, 0, 26, "Lost one"),
+        Planet(45, 45, 1, 0, "Rim"),   Planet(1, 1, 0, 100, "Unknown"),
     };
     switch (kind) {
         case 0:  // a first run: nothing there
@@ -122,7 +123,8 @@ std::vector<uint8_t> StartingDatabase() {
 
 std::set<std::pair<int, int>> Coordinates(const std::vector<uint8_t>& image) {
     std::set<std::pair<int, int>> cells;
-    for (std::size_t at = 0; at + ec::PlanetRecord::kSize <= image.size(); at += ec::PlanetRecord::kSize) {
+    for (std::size_t at = 0; at + ec::PlanetRecord::kSize <= image.size();
+         at += ec::PlanetRecord::kSize) {
         cells.insert({image[at], image[at + 1]});
     }
     return cells;
@@ -136,7 +138,8 @@ void RunOne(const uint8_t* data, std::size_t size) {
     const int kind = size > 0 ? (data[0] & 7) : 0;
     const bool colour = size > 0 && (data[0] & 8);
     PrepareFolder(kind);
-    WriteFile("game.cap", size > 1 ? std::vector<uint8_t>(data + 1, data + size) : std::vector<uint8_t>{});
+    WriteFile("game.cap",
+              size > 1 ? std::vector<uint8_t>(data + 1, data + size) : std::vector<uint8_t>{});
     const std::vector<uint8_t> before = StartingDatabase();
 
     conkit::HeadlessOptions options;
@@ -165,7 +168,9 @@ void RunOne(const uint8_t* data, std::size_t size) {
     } else {
         const auto now = Coordinates(after);
         for (const auto& cell : Coordinates(before)) {
-            if (!now.count(cell)) Broken("lost planet " + std::to_string(cell.first) + "," + std::to_string(cell.second));
+            if (!now.count(cell))
+                Broken("lost planet " + std::to_string(cell.first) + "," +
+                       std::to_string(cell.second));
         }
     }
 }

@@ -9,13 +9,18 @@
 
 namespace {
 
-TEST(HarvexFuzzReplay, Corpus) { fuzz_replay::ReplayCorpus(HARVEX_CORPUS_DIR, harvex::fuzz::RunOne); }
+TEST(HarvexFuzzReplay, Corpus) {
+    fuzz_replay::ReplayCorpus(HARVEX_CORPUS_DIR, harvex::fuzz::RunOne);
+}
 
 TEST(HarvexFuzzReplay, EdgeInputsOverEveryStartingFolder) {
     for (uint8_t start = 0; start < 16; ++start) {
         SCOPED_TRACE(static_cast<int>(start));
         const std::vector<std::vector<uint8_t>> inputs = {
-            {start}, {start, 26}, {start, 13, 10, 13}, {start, 0, 255, 13},
+            {start},
+            {start, 26},
+            {start, 13, 10, 13},
+            {start, 0, 255, 13},
         };
         for (const auto& in : inputs) harvex::fuzz::RunOne(in.data(), in.size());
     }

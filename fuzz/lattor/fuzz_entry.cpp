@@ -31,7 +31,9 @@ void RunOne(const uint8_t* data, std::size_t size) {
     const bool colour = size > 0 && (data[0] & 1);
     {
         std::ofstream f("fuzz.cap", std::ios::binary | std::ios::trunc);
-        if (size > 1) f.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+        if (size > 1)
+            f.write(reinterpret_cast<const char*>(data + 1),
+                    static_cast<std::streamsize>(size - 1));
     }
 
     conkit::HeadlessOptions options;
@@ -47,7 +49,8 @@ void RunOne(const uint8_t* data, std::size_t size) {
             if (l == s || (colour && l.starts_with(s))) return true;
         return false;
     };
-    if (con.headless().PendingKeys() != (colour ? 0u : 1u)) Broken("key wait does not match the mode");
+    if (con.headless().PendingKeys() != (colour ? 0u : 1u))
+        Broken("key wait does not match the mode");
     if (end == RunEnd::kMapWritten) {
         if (!has("Ok.")) Broken("map written without Ok.");
         std::vector<uint8_t> grid;
@@ -61,7 +64,8 @@ void RunOne(const uint8_t* data, std::size_t size) {
     } else {
         Broken("run ended neither with Ok. nor error!");
     }
-    if (std::filesystem::exists(ec::TempNameFor(kPositionFileName))) Broken("temporary grid file left behind");
+    if (std::filesystem::exists(ec::TempNameFor(kPositionFileName)))
+        Broken("temporary grid file left behind");
 }
 
 }  // namespace lattor::fuzz

@@ -19,8 +19,15 @@ std::vector<uint8_t> Generate(std::mt19937& rng) {
     std::vector<uint8_t> out = {static_cast<uint8_t>(rng())};  // mode byte
     const int lines = static_cast<int>(rng() % 3000);
     static const std::vector<std::string> pieces = {
-        kHeader, kHeader + " ", "45", "18", "27|", "36", " 4", "*", " * |", "1", "9", "\x1a",
-        "\r", "\n", "\r\n", std::string(1, '\0'), "\xff", std::string(300, '*'),
+        kHeader, kHeader + " ",
+        "45",    "18",
+        "27|",   "36",
+        " 4",    "*",
+        " * |",  "1",
+        "9",     "\x1a",
+        "\r",    "\n",
+        "\r\n",  std::string(1, '\0'),
+        "\xff",  std::string(300, '*'),
     };
     for (int i = 0; i < lines; ++i) {
         const int parts = static_cast<int>(rng() % 6);
@@ -47,7 +54,9 @@ TEST(LattorFuzzReplayTest, GeneratedCapturesEndCleanly) {
     }
 }
 
-TEST(LattorFuzzReplayTest, Corpus) { fuzz_replay::ReplayCorpus(LATTOR_CORPUS_DIR, lattor::fuzz::RunOne); }
+TEST(LattorFuzzReplayTest, Corpus) {
+    fuzz_replay::ReplayCorpus(LATTOR_CORPUS_DIR, lattor::fuzz::RunOne);
+}
 
 TEST(LattorFuzzReplayTest, EdgeInputs) {
     const std::vector<std::vector<uint8_t>> inputs = {

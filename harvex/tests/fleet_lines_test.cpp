@@ -1,6 +1,8 @@
 // The one-pass reading of the fleet report lines against the column rules
 // it stands for: lines in the game's layout, and the same lines with random
 // edits, must give the same records and the same success as the rules.
+#include "harvex/fleet_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "harvex/fleet_lines.h"
 #include "harvex/fleet_rules.h"
 
 namespace harvex {
@@ -26,7 +27,7 @@ ec::FleetRecord Filled() {
 }
 
 class LineMaker {
-public:
+  public:
     explicit LineMaker(unsigned seed) : random_(seed) {}
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -34,35 +35,43 @@ public:
     std::string Coordinate() {
         // Mostly as the game prints them, sometimes too wide.
         char text[16];
-        std::snprintf(text, sizeof text, Below(8) == 0 ? "%d" : "%2d", Below(10) == 0 ? Below(1000) : Below(100));
+        std::snprintf(text, sizeof text, Below(8) == 0 ? "%d" : "%2d",
+                      Below(10) == 0 ? Below(1000) : Below(100));
         return text;
     }
 
     std::string Header() {
         static const char* const kOrdinals[] = {"st", "nd", "rd", "th", "x", ""};
-        return std::to_string(Below(10) == 0 ? Below(100000) : 1 + Below(200)) + kOrdinals[Below(6)] +
-               " Fleet; Location (" + Coordinate() + "," + Coordinate() + "), Speed: " +
-               std::to_string(Below(13)) + ", Maximum Speed: " + std::to_string(Below(13)) +
+        return std::to_string(Below(10) == 0 ? Below(100000) : 1 + Below(200)) +
+               kOrdinals[Below(6)] + " Fleet; Location (" + Coordinate() + "," + Coordinate() +
+               "), Speed: " + std::to_string(Below(13)) +
+               ", Maximum Speed: " + std::to_string(Below(13)) +
                ", ROE: " + std::to_string(Below(5) == 0 ? Below(100000) : Below(10));
     }
 
     std::string Orders() {
-        static const char* const kOrders[] = {"Guard home system", "Reinforce world", "Scout sector",
-                                              "Attack world",      "Time warp",       "Nova (x)",
-                                              "No standing orders", "",               "Move, then y"};
+        static const char* const kOrders[] = {
+            "Guard home system", "Reinforce world", "Scout sector",       "Attack world",
+            "Time warp",         "Nova (x)",        "No standing orders", "",
+            "Move, then y"};
         const std::string orders = std::string("   ") + kOrders[Below(9)];
         switch (Below(4)) {
-            case 0: return "   No standing orders;";
-            case 1: return orders + ";";
+            case 0:
+                return "   No standing orders;";
+            case 1:
+                return orders + ";";
             default: {
-                static const char* const kTimes[] = {"None", "3 year", "12 years", "7", "y", "4 yearsx", ""};
-                return orders + "; Target (" + Coordinate() + "," + Coordinate() + "); Time: " + kTimes[Below(7)];
+                static const char* const kTimes[] = {"None", "3 year",   "12 years", "7",
+                                                     "y",    "4 yearsx", ""};
+                return orders + "; Target (" + Coordinate() + "," + Coordinate() +
+                       "); Time: " + kTimes[Below(7)];
             }
         }
     }
 
     std::string Contents() {
-        static const char* const kCodes[] = {"BB", "CA", "DD", "SC", "TT", "AR", "ET", "XX", "BBB", "E"};
+        static const char* const kCodes[] = {"BB", "CA", "DD", "SC",  "TT",
+                                             "AR", "ET", "XX", "BBB", "E"};
         std::string line = Below(10) == 0 ? "  Contents:" : "    Contents:";
         for (int groups = Below(8); groups > 0; --groups) {
             line += std::string(" ") + kCodes[Below(Below(4) == 0 ? 10 : 7)] + "=" +
@@ -75,18 +84,25 @@ public:
     std::string Edited(std::string line) {
         static const std::string kChars = " 0123456789(),;:TNyeimNonstrd-+x";
         for (int edits = Below(4); edits > 0; --edits) {
-            const std::size_t at = line.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(line.size())));
+            const std::size_t at =
+                line.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(line.size())));
             const char c = kChars[static_cast<std::size_t>(Below(static_cast<int>(kChars.size())))];
             switch (Below(3)) {
-                case 0: line.insert(line.begin() + static_cast<long>(at), c); break;
-                case 1: if (!line.empty()) line.erase(at, 1); break;
-                default: if (!line.empty()) line[at] = c; break;
+                case 0:
+                    line.insert(line.begin() + static_cast<long>(at), c);
+                    break;
+                case 1:
+                    if (!line.empty()) line.erase(at, 1);
+                    break;
+                default:
+                    if (!line.empty()) line[at] = c;
+                    break;
             }
         }
         return line;
     }
 
-private:
+  private:
     std::mt19937 random_;
 };
 
@@ -193,7 +209,8 @@ TEST(FleetLines, FieldsOfTheGamesLayout) {
     const Case cases[] = {
         {"1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: 1", 38, 37, 5, 9, 1},
         {"3rd Fleet; Location (17, 2), Speed: 1, Maximum Speed: 6, ROE: 3", 17, 2, 1, 6, 3},
-        {"12th Fleet; Location ( 3,36), Speed: 0, Maximum Speed: 0, ROE: 300", 3, 36, 0, 0, 300 & 0xFF},
+        {"12th Fleet; Location ( 3,36), Speed: 0, Maximum Speed: 0, ROE: 300", 3, 36, 0, 0,
+         300 & 0xFF},
         {"22nd Fleet; Location (9,9), Speed: 9, Maximum Speed: 8, ROE: 65537", 9, 9, 9, 8, 1},
     };
     for (const Case& c : cases) {
@@ -233,8 +250,10 @@ TEST(FleetLines, OverlongLinesAsTheRulesReadThem) {
     const std::string header = "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: ";
     const std::string orders = "   Guard home system; Target (26,23); Time: ";
     for (std::size_t digits : {180u, 190u, 200u, 220u, 260u}) {
-        ExpectSameAsTheRules(header + std::string(digits, '7'), TakeFleetHeader, TakeFleetHeaderByRules, taken);
-        ExpectSameAsTheRules(orders + std::string(digits + 20, '7'), TakeFleetOrders, TakeFleetOrdersByRules, taken);
+        ExpectSameAsTheRules(header + std::string(digits, '7'), TakeFleetHeader,
+                             TakeFleetHeaderByRules, taken);
+        ExpectSameAsTheRules(orders + std::string(digits + 20, '7'), TakeFleetOrders,
+                             TakeFleetOrdersByRules, taken);
     }
     EXPECT_GT(taken, 0);
 }

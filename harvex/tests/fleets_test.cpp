@@ -1,5 +1,7 @@
 // The detailed fleet list and the starbase table, read through the scanner
 // from small captures; each written record is compared byte for byte.
+#include "harvex/fleets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "conkit/windows.h"
-#include "harvex/fleets.h"
 #include "harvex/planets.h"
 #include "harvex/scanner.h"
 #include "harvex/starbases.h"
@@ -19,7 +20,9 @@ namespace {
 const std::string kListHeader = "                Fleet Report (detailed)";
 const std::string kBaseHeader = "ID   Escort/Guard    Location   Destination        Mission";
 
-std::string Header(const std::string& ordinal, const std::string& rest) { return ordinal + " Fleet; " + rest; }
+std::string Header(const std::string& ordinal, const std::string& rest) {
+    return ordinal + " Fleet; " + rest;
+}
 
 struct FleetFields {
     int16_t number = 0;
@@ -67,25 +70,64 @@ TEST_F(FleetReports, ThreeLineReports) {
         {"1st, all seven codes, a time in years",
          {Header("1st", pos), "    Contents: BB=1 CA=2 DD=3 SC=4 TT=5 AR=60 ET=7",
           "   Attack world; Target (22,28); Time: 3 years"},
-         Fleet({.number = 1, .x = 20, .y = 27, .speed = 3, .max_speed = 6, .roe = 5, .bb = 1, .ca = 2,
-                .dd = 3, .sc = 4, .tt = 5, .ar = 60, .et = 7, .orders = "Attack world", .target_x = 22,
-                .target_y = 28, .time = 3}),
+         Fleet({.number = 1,
+                .x = 20,
+                .y = 27,
+                .speed = 3,
+                .max_speed = 6,
+                .roe = 5,
+                .bb = 1,
+                .ca = 2,
+                .dd = 3,
+                .sc = 4,
+                .tt = 5,
+                .ar = 60,
+                .et = 7,
+                .orders = "Attack world",
+                .target_x = 22,
+                .target_y = 28,
+                .time = 3}),
          "Working on fleet # 1"},
         {"2nd, a time of None",
-         {Header("2nd", "Location ( 5, 7), Speed: 0, Maximum Speed: 4, ROE: 10"), "    Contents: DD=2",
-          "   Guard world; Target ( 5, 7); Time: None"},
-         Fleet({.number = 2, .x = 5, .y = 7, .max_speed = 4, .roe = 10, .dd = 2, .orders = "Guard world",
-                .target_x = 5, .target_y = 7}),
+         {Header("2nd", "Location ( 5, 7), Speed: 0, Maximum Speed: 4, ROE: 10"),
+          "    Contents: DD=2", "   Guard world; Target ( 5, 7); Time: None"},
+         Fleet({.number = 2,
+                .x = 5,
+                .y = 7,
+                .max_speed = 4,
+                .roe = 10,
+                .dd = 2,
+                .orders = "Guard world",
+                .target_x = 5,
+                .target_y = 7}),
          "Working on fleet # 2"},
         {"3rd, no standing orders",
-         {Header("3rd", pos), "    Contents: TT=1 ET=2", "   No standing orders; Target (9,9); Time: 4 years"},
-         Fleet({.number = 3, .x = 20, .y = 27, .speed = 3, .max_speed = 6, .roe = 5, .tt = 1, .et = 2,
+         {Header("3rd", pos), "    Contents: TT=1 ET=2",
+          "   No standing orders; Target (9,9); Time: 4 years"},
+         Fleet({.number = 3,
+                .x = 20,
+                .y = 27,
+                .speed = 3,
+                .max_speed = 6,
+                .roe = 5,
+                .tt = 1,
+                .et = 2,
                 .orders = "No standing orders"}),
          "Working on fleet # 3"},
         {"12th, only BB and TT shown",
          {Header("12th", pos), "    Contents: BB=4 TT=12", "   Move;Target(1,45);Time:1 year"},
-         Fleet({.number = 12, .x = 20, .y = 27, .speed = 3, .max_speed = 6, .roe = 5, .bb = 4, .tt = 12,
-                .orders = "Move", .target_x = 1, .target_y = 45, .time = 1}),
+         Fleet({.number = 12,
+                .x = 20,
+                .y = 27,
+                .speed = 3,
+                .max_speed = 6,
+                .roe = 5,
+                .bb = 4,
+                .tt = 12,
+                .orders = "Move",
+                .target_x = 1,
+                .target_y = 45,
+                .time = 1}),
          "Working on fleet # 12"},
         {"an indented header keeps its blanks in the progress line",
          {Header("  21st", pos), "Contents:", "   No standing orders"},
@@ -94,8 +136,17 @@ TEST_F(FleetReports, ThreeLineReports) {
         {"orders text cut at 30 characters",
          {Header("4th", pos), "    Contents: SC=1",
           "   Patrol the long route around the rim; Target (3,4); Time: 2y"},
-         Fleet({.number = 4, .x = 20, .y = 27, .speed = 3, .max_speed = 6, .roe = 5, .sc = 1,
-                .orders = "Patrol the long route around t", .target_x = 3, .target_y = 4, .time = 2}),
+         Fleet({.number = 4,
+                .x = 20,
+                .y = 27,
+                .speed = 3,
+                .max_speed = 6,
+                .roe = 5,
+                .sc = 1,
+                .orders = "Patrol the long route around t",
+                .target_x = 3,
+                .target_y = 4,
+                .time = 2}),
          "Working on fleet # 4"},
     };
     for (const FleetCase& c : cases) {
@@ -129,12 +180,16 @@ TEST_F(FleetReports, BrokenReportsStopTheRun) {
         {"nothing but letters before the ordinal letter", {"Fleet;", "    Contents: BB=2", orders}},
         {"a number that is no number", {Header("Xth", pos), "    Contents: BB=2", orders}},
         {"a second line without Contents", {Header("2nd", pos), "    Ships: BB=2", orders}},
-        {"a position without a comma", {Header("2nd", "Location (2027), Speed: 3, Maximum Speed: 6, ROE: 5"),
-                                        "    Contents: BB=2", orders}},
-        {"a speed that is no digit", {Header("2nd", "Location (20,27), Speed: ?, Maximum Speed: 6, ROE: 5"),
-                                      "    Contents: BB=2", orders}},
-        {"a time that is no number", {Header("2nd", pos), "    Contents: BB=2", "   Go; Target (1,1); Time: soon"}},
-        {"a target without its parentheses", {Header("2nd", pos), "    Contents: BB=2", "   Go; Time: 2 years"}},
+        {"a position without a comma",
+         {Header("2nd", "Location (2027), Speed: 3, Maximum Speed: 6, ROE: 5"),
+          "    Contents: BB=2", orders}},
+        {"a speed that is no digit",
+         {Header("2nd", "Location (20,27), Speed: ?, Maximum Speed: 6, ROE: 5"),
+          "    Contents: BB=2", orders}},
+        {"a time that is no number",
+         {Header("2nd", pos), "    Contents: BB=2", "   Go; Target (1,1); Time: soon"}},
+        {"a target without its parentheses",
+         {Header("2nd", pos), "    Contents: BB=2", "   Go; Time: 2 years"}},
     };
     const std::vector<std::string> first = {Header("1st", pos), "    Contents: DD=1", orders};
     for (const FleetStopCase& c : cases) {
@@ -156,8 +211,8 @@ TEST(FleetNumber, OrdinalLetterBeforeTheLastColumn) {
         const char* text;
     };
     const Case cases[] = {
-        {"12th Fleet;", true, 12, "12"}, {"3rd", true, 3, "3"},  {"3r", false, 0, "3"},
-        {"  7th", true, 7, "  7"},       {"42", false, 0, ""},   {"-1st", true, -1, "-1"},
+        {"12th Fleet;", true, 12, "12"}, {"3rd", true, 3, "3"}, {"3r", false, 0, "3"},
+        {"  7th", true, 7, "  7"},       {"42", false, 0, ""},  {"-1st", true, -1, "-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
@@ -179,12 +234,28 @@ const std::vector<std::string> kFirstFleet = {
 const std::vector<std::string> kSecondFleet = {
     "2nd Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7", "    Contents: DD=2 SC=1",
     "   Reinforce world; Target (22,28); Time: 1 year"};
-const ec::FleetRecord kFirstRecord = Fleet({.number = 1, .x = 20, .y = 27, .max_speed = 6, .roe = 5, .bb = 2,
-                                            .ca = 3, .orders = "Guard home system", .target_x = 20,
+const ec::FleetRecord kFirstRecord = Fleet({.number = 1,
+                                            .x = 20,
+                                            .y = 27,
+                                            .max_speed = 6,
+                                            .roe = 5,
+                                            .bb = 2,
+                                            .ca = 3,
+                                            .orders = "Guard home system",
+                                            .target_x = 20,
                                             .target_y = 27});
-const ec::FleetRecord kSecondRecord = Fleet({.number = 2, .x = 23, .y = 26, .speed = 3, .max_speed = 6, .roe = 7,
-                                             .dd = 2, .sc = 1, .orders = "Reinforce world", .target_x = 22,
-                                             .target_y = 28, .time = 1});
+const ec::FleetRecord kSecondRecord = Fleet({.number = 2,
+                                             .x = 23,
+                                             .y = 26,
+                                             .speed = 3,
+                                             .max_speed = 6,
+                                             .roe = 7,
+                                             .dd = 2,
+                                             .sc = 1,
+                                             .orders = "Reinforce world",
+                                             .target_x = 22,
+                                             .target_y = 28,
+                                             .time = 1});
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -213,7 +284,9 @@ ec::StarbaseRecord Base(int16_t number, const std::string& escort, uint8_t x, ui
 
 TEST_F(FleetLists, EndingOnTheStarbaseHeaderStartsTheStarbaseTable) {
     Session s;
-    s.Capture(Join({{kListHeader}, kFirstFleet, {"", "   Starbases", kBaseHeader},
+    s.Capture(Join({{kListHeader},
+                    kFirstFleet,
+                    {"", "   Starbases", kBaseHeader},
                     {BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system")},
                     {"2nd Fleet; Location (1,1), Speed: 0, Maximum Speed: 1, ROE: 1"}}));
     ScanCapture(s.state);
@@ -232,7 +305,11 @@ TEST_F(FleetLists, EndingOnTheStarbaseHeaderStartsTheStarbaseTable) {
 
 TEST_F(FleetLists, ASecondListReplacesTheFirst) {
     Session s;
-    s.Capture(Join({{kListHeader}, kFirstFleet, kSecondFleet, {"(Press Return)", "", kListHeader}, kSecondFleet,
+    s.Capture(Join({{kListHeader},
+                    kFirstFleet,
+                    kSecondFleet,
+                    {"(Press Return)", "", kListHeader},
+                    kSecondFleet,
                     {"(Press Return)"}}));
     ScanCapture(s.state);
     ASSERT_TRUE(WriteFleetFiles(s.state));
@@ -253,25 +330,39 @@ TEST_F(FleetLists, ThePagePromptEndsTheList) {
 // them: every report is read in order and announced once.
 TEST_F(FleetLists, HeadersInAndOutOfTheGamesLayout) {
     const std::vector<std::string> wide_header = {
-        "3rd  Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7", "    Contents: DD=2 SC=1",
-        "   Reinforce world; Target (22,28); Time: 1 year"};
+        "3rd  Fleet; Location (23,26), Speed: 3, Maximum Speed: 6, ROE: 7",
+        "    Contents: DD=2 SC=1", "   Reinforce world; Target (22,28); Time: 1 year"};
     const std::vector<std::string> wide_roe = {
         "14th Fleet; Location ( 1, 2), Speed: 3, Maximum Speed: 9, ROE:  0", "    Contents: ET=4",
         "   No standing orders;"};
     Session s;
-    s.Capture(Join({{kListHeader, ""}, kFirstFleet, {""}, wide_header, {"", "(More)", ""}, kSecondFleet, {""},
-                    wide_roe, {"", "(Press Return)"}, kFirstFleet}));
+    s.Capture(Join({{kListHeader, ""},
+                    kFirstFleet,
+                    {""},
+                    wide_header,
+                    {"", "(More)", ""},
+                    kSecondFleet,
+                    {""},
+                    wide_roe,
+                    {"", "(Press Return)"},
+                    kFirstFleet}));
     ASSERT_TRUE(ScanCapture(s.state));
     ASSERT_TRUE(WriteFleetFiles(s.state));
     ec::FleetRecord third = kSecondRecord;
     third.number = 3;
-    const ec::FleetRecord fourteenth = Fleet({.number = 14, .x = 1, .y = 2, .speed = 3, .max_speed = 9,
-                                              .roe = 0, .et = 4, .orders = "No standing orders"});
+    const ec::FleetRecord fourteenth = Fleet({.number = 14,
+                                              .x = 1,
+                                              .y = 2,
+                                              .speed = 3,
+                                              .max_speed = 9,
+                                              .roe = 0,
+                                              .et = 4,
+                                              .orders = "No standing orders"});
     EXPECT_EQ(FileBytes("Navi.Dat"),
               Bytes(std::vector<ec::FleetRecord>{kFirstRecord, third, kSecondRecord, fourteenth}));
     EXPECT_EQ(LinesStartingWith(s, "Working on fleet"),
-              (std::vector<std::string>{"Working on fleet # 1", "Working on fleet # 3", "Working on fleet # 2",
-                                        "Working on fleet # 14"}));
+              (std::vector<std::string>{"Working on fleet # 1", "Working on fleet # 3",
+                                        "Working on fleet # 2", "Working on fleet # 14"}));
     EXPECT_EQ(s.state.fleets_found, 4);
 }
 
@@ -300,7 +391,8 @@ TEST_F(FleetLists, ACaptureWithAFleetListOnly) {
     s.Capture(Join({{"Command: F", kListHeader}, kFirstFleet, kSecondFleet}));
     ScanCapture(s.state);
     ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord, kSecondRecord}));
+    EXPECT_EQ(FileBytes("Navi.Dat"),
+              Bytes(std::vector<ec::FleetRecord>{kFirstRecord, kSecondRecord}));
     EXPECT_FALSE(ec::FileExists("StarBase.Dat"));
     EXPECT_FALSE(ec::FileExists("Imperi.Dat"));
 }
@@ -319,16 +411,19 @@ TEST_F(StarbaseTables, TableLines) {
     const BaseCase cases[] = {
         {"equal destination", BaseLine("3", "1st Fleet", "(10,20)", "(10,20)", "Guard"), true,
          Base(3, escort, 10, 20, 10, 20, "Guard")},
-        {"different destination", BaseLine("3", "1st Fleet", "(10,20)", "(11,21)", "Relocating"), true,
-         Base(3, escort, 10, 20, 11, 21, "Relocating")},
-        {"a blank after a number gives 0", BaseLine("3", "1st Fleet", "(10 ,20)", "(11,21 )", "Guard"), true,
+        {"different destination", BaseLine("3", "1st Fleet", "(10,20)", "(11,21)", "Relocating"),
+         true, Base(3, escort, 10, 20, 11, 21, "Relocating")},
+        {"a blank after a number gives 0",
+         BaseLine("3", "1st Fleet", "(10 ,20)", "(11,21 )", "Guard"), true,
          Base(3, escort, 0, 20, 11, 0, "Guard")},
-        {"a blank before a number is accepted", BaseLine("4", "None", "( 5, 7)", "( 5, 7)", "Hold"), true,
-         Base(4, "None           ", 5, 7, 5, 7, "Hold")},
+        {"a blank before a number is accepted", BaseLine("4", "None", "( 5, 7)", "( 5, 7)", "Hold"),
+         true, Base(4, "None           ", 5, 7, 5, 7, "Hold")},
         {"a four-digit number is read as its first three digits",
-         BaseLine("1234", "1st Fleet", "(1,2)", "(3,4)", "Far"), true, Base(123, escort, 1, 2, 3, 4, "Far")},
+         BaseLine("1234", "1st Fleet", "(1,2)", "(3,4)", "Far"), true,
+         Base(123, escort, 1, 2, 3, 4, "Far")},
         {"a number beyond a byte keeps the low 8 bits in a coordinate",
-         BaseLine("5", "1st Fleet", "(300,2)", "(3,4)", "Odd"), true, Base(5, escort, 44, 2, 3, 4, "Odd")},
+         BaseLine("5", "1st Fleet", "(300,2)", "(3,4)", "Odd"), true,
+         Base(5, escort, 44, 2, 3, 4, "Odd")},
         {"no pairs at all", "7    None", true, Base(7, "None", 0, 0, 0, 0, "")},
         {"a blank line", "", false, {}},
         {"a page prompt", "(Press Return)", false, {}},
@@ -347,14 +442,16 @@ TEST_F(StarbaseTables, TableLines) {
 
 TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
     Session s;
-    s.Capture({"Command: S", kBaseHeader, BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system"),
-               "", "(Press Return)", BaseLine("7", "None", "(18,24)", "(21,25)", "Relocating"),
+    s.Capture({"Command: S", kBaseHeader,
+               BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system"), "",
+               "(Press Return)", BaseLine("7", "None", "(18,24)", "(21,25)", "Relocating"),
                "Command: Q", "NO CARRIER"});
     ScanCapture(s.state);
     ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("StarBase.Dat"),
-              Bytes(std::vector<ec::StarbaseRecord>{Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
-                                                    Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
+              Bytes(std::vector<ec::StarbaseRecord>{
+                  Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
+                  Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
     EXPECT_EQ(LinesStartingWith(s, "Working on"),
               (std::vector<std::string>{"Working on Starbase #1", "Working on Starbase #7"}));
     EXPECT_EQ(s.state.bases_found, 2);
@@ -366,18 +463,21 @@ const std::string kLaterBaseHeader =
     "ID    Escort/Guard     Location       Destination   ETA  Present Operation";
 const std::string kBaseRule(79, '-');
 
-std::string LaterBaseLine(const std::string& number, const std::string& escort, const std::string& pos,
-                          const std::string& dest, const std::string& operation) {
+std::string LaterBaseLine(const std::string& number, const std::string& escort,
+                          const std::string& pos, const std::string& dest,
+                          const std::string& operation) {
     return Line({{1, number}, {7, escort}, {24, pos}, {39, dest}, {54, "0"}, {58, operation}});
 }
 
 TEST_F(StarbaseTables, LaterTableLines) {
     const BaseCase cases[] = {
-        {"an escort and an operation", LaterBaseLine("1", "The 12th Fleet", "System(15,13)", "System(15,13)",
-                                                 "Protect & Enhance"),
+        {"an escort and an operation",
+         LaterBaseLine("1", "The 12th Fleet", "System(15,13)", "System(15,13)",
+                       "Protect & Enhance"),
          true, Base(1, "The 12th Fleet ", 15, 13, 15, 13, "Protect & Enhance")},
-        {"a destination elsewhere", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
-         true, Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")},
+        {"a destination elsewhere",
+         LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"), true,
+         Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")},
         {"a long operation is cut to 30 characters",
          LaterBaseLine("3", "None", "System(1,2)", "System(1,2)", std::string(35, 'M')), true,
          Base(3, "None           ", 1, 2, 1, 2, std::string(30, 'M'))},
@@ -402,11 +502,15 @@ TEST_F(StarbaseTables, HeaderLayouts) {
 // read again.
 TEST_F(StarbaseTables, LaterTableEndsTheFleetListAndItsClosingRule) {
     Session s;
-    s.Capture(Join({{kListHeader}, kFirstFleet, {kLaterBaseHeader, kBaseRule},
-                    {LaterBaseLine("1", "The 1st Fleet", "System(20,27)", "System(20,27)", "Protect & Enhance"),
-                     "", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
-                     kBaseRule, "4    not a starbase after the table", kListHeader},
-                    kSecondFleet}));
+    s.Capture(
+        Join({{kListHeader},
+              kFirstFleet,
+              {kLaterBaseHeader, kBaseRule},
+              {LaterBaseLine("1", "The 1st Fleet", "System(20,27)", "System(20,27)",
+                             "Protect & Enhance"),
+               "", LaterBaseLine("2", "None", "System(7,16)", "System(9,16)", "Protect & Enhance"),
+               kBaseRule, "4    not a starbase after the table", kListHeader},
+              kSecondFleet}));
     ScanCapture(s.state);
     ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(FileBytes("StarBase.Dat"),
@@ -420,12 +524,13 @@ TEST_F(StarbaseTables, LaterTableEndsTheFleetListAndItsClosingRule) {
 
 TEST_F(StarbaseTables, LaterTableWithoutRuleUnderTheHeaderEndsAtTheFirstRule) {
     Session s;
-    s.Capture({kLaterBaseHeader, LaterBaseLine("5", "None", "System(1,2)", "System(1,2)", "Hold"), kBaseRule,
-               LaterBaseLine("6", "None", "System(1,2)", "System(1,2)", "Hold")});
+    s.Capture({kLaterBaseHeader, LaterBaseLine("5", "None", "System(1,2)", "System(1,2)", "Hold"),
+               kBaseRule, LaterBaseLine("6", "None", "System(1,2)", "System(1,2)", "Hold")});
     ScanCapture(s.state);
     ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("StarBase.Dat"),
-              Bytes(std::vector<ec::StarbaseRecord>{Base(5, "None           ", 1, 2, 1, 2, "Hold")}));
+    EXPECT_EQ(
+        FileBytes("StarBase.Dat"),
+        Bytes(std::vector<ec::StarbaseRecord>{Base(5, "None           ", 1, 2, 1, 2, "Hold")}));
 }
 
 }  // namespace
@@ -436,7 +541,8 @@ namespace {
 
 // A windowed run: the main window is open when the readers start.
 struct WindowedSession {
-    conkit::HeadlessConsole con{conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}};
+    conkit::HeadlessConsole con{
+        conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}};
     RunState state;
     WindowedSession() {
         state.console = &con;
@@ -444,8 +550,12 @@ struct WindowedSession {
         conkit::InitWindows(state.windows, con);
         conkit::OpenWindow(state.windows, con, 20, 5, 60, 17, 21, "");
     }
-    void Capture(const std::vector<std::string>& lines) { state.capture.OpenBytes(testing::CaptureBytes(lines)); }
-    std::string TopTitle() const { return state.windows.top_window ? state.windows.top_window->title : "-"; }
+    void Capture(const std::vector<std::string>& lines) {
+        state.capture.OpenBytes(testing::CaptureBytes(lines));
+    }
+    std::string TopTitle() const {
+        return state.windows.top_window ? state.windows.top_window->title : "-";
+    }
 };
 
 class WindowedReaders : public testing::TempDirTest {};

@@ -24,7 +24,7 @@
 namespace harvex::testing {
 
 class TempDirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_dir_ = std::filesystem::current_path();
         std::string tmpl = (std::filesystem::temp_directory_path() / "harvex_test_XXXXXX").string();
@@ -47,7 +47,8 @@ inline std::vector<uint8_t> FileBytes(const std::string& name) {
 
 inline void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 template <typename T>
@@ -71,10 +72,13 @@ inline std::vector<uint8_t> CaptureBytes(const std::vector<std::string>& lines) 
 }
 
 struct Session {
-    conkit::HeadlessConsole con{conkit::HeadlessOptions{conkit::kModeMono, conkit::kEquipmentMono80}};
+    conkit::HeadlessConsole con{
+        conkit::HeadlessOptions{conkit::kModeMono, conkit::kEquipmentMono80}};
     RunState state;
     Session() { state.console = &con; }
-    void Capture(const std::vector<std::string>& lines) { state.capture.OpenBytes(CaptureBytes(lines)); }
+    void Capture(const std::vector<std::string>& lines) {
+        state.capture.OpenBytes(CaptureBytes(lines));
+    }
     std::vector<std::string> Lines() { return con.headless().TranscriptLines(); }
 };
 
@@ -172,7 +176,7 @@ using testing::Lost;
 using testing::MergeCase;
 using testing::Pad;
 using testing::PlanetAt;
-using testing::StopsOnCaptureError;
 using testing::Session;
+using testing::StopsOnCaptureError;
 using testing::WriteBytes;
 }  // namespace harvex

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 #include "harvex_test_support.h"
 #include "sample_checks.h"
 
@@ -21,10 +20,10 @@ using namespace testing;
 const std::vector<PlanetRow> kPlanets1 = {
     // x   y own own name                     pres pot arm bat pa  pb alv pts eff status
     {30, 22, 1, 0, Pad("Calder Prime", 20), 180, 200, 45, 20, 100, 50, 20, 64, 95, "Homeworld"},
-    {28, 19, 1, 0, Pad("Westmoor", 20),     120, 150, 26, 8, 75, 37, 15, 12, 88, "Industrial center"},
-    {33, 25, 1, 0, Pad("Ilvane", 20),       96, 120, 10, 0, 60, 30, 12, 12, 76, "Developing"},
-    {26, 24, 1, 0, Pad("Dunmarrow", 20),    52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
-    {35, 20, 1, 0, Pad("Sorrel Gap", 20),   30, 110, 3, 0, 55, 27, 11, 2, 31, "Recently colonized"},
+    {28, 19, 1, 0, Pad("Westmoor", 20), 120, 150, 26, 8, 75, 37, 15, 12, 88, "Industrial center"},
+    {33, 25, 1, 0, Pad("Ilvane", 20), 96, 120, 10, 0, 60, 30, 12, 12, 76, "Developing"},
+    {26, 24, 1, 0, Pad("Dunmarrow", 20), 52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
+    {35, 20, 1, 0, Pad("Sorrel Gap", 20), 30, 110, 3, 0, 55, 27, 11, 2, 31, "Recently colonized"},
 };
 
 // Session 2 holds no planet listing, only single reports: the reported
@@ -32,11 +31,11 @@ const std::vector<PlanetRow> kPlanets1 = {
 // report, stays exactly as it was (not lost).
 const std::vector<PlanetRow> kPlanets2 = {
     {30, 22, 1, 0, Pad("Calder Prime", 20), 184, 200, 48, 20, 100, 50, 20, 72, 96, "Homeworld"},
-    {28, 19, 1, 0, Pad("Westmoor", 20),     126, 150, 26, 10, 75, 37, 15, 33, 89, "Industrial center"},
-    {33, 25, 1, 0, Pad("Ilvane", 20),       99, 120, 12, 2, 60, 30, 12, 15, 78, "Developing"},
-    {26, 24, 1, 0, Pad("Dunmarrow", 20),    52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
-    {35, 20, 1, 0, Pad("Sorrel Gap", 20),   38, 110, 3, 1, 55, 27, 11, 4, 40, "Growing"},
-    {31, 28, 1, 0, Pad("Tevra", 20),        4, 80, 1, 0, 40, 20, 8, 1, 5, "Recently colonized"},
+    {28, 19, 1, 0, Pad("Westmoor", 20), 126, 150, 26, 10, 75, 37, 15, 33, 89, "Industrial center"},
+    {33, 25, 1, 0, Pad("Ilvane", 20), 99, 120, 12, 2, 60, 30, 12, 15, 78, "Developing"},
+    {26, 24, 1, 0, Pad("Dunmarrow", 20), 52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
+    {35, 20, 1, 0, Pad("Sorrel Gap", 20), 38, 110, 3, 1, 55, 27, 11, 4, 40, "Growing"},
+    {31, 28, 1, 0, Pad("Tevra", 20), 4, 80, 1, 0, 40, 20, 8, 1, 5, "Recently colonized"},
 };
 
 const std::vector<FleetRow> kFleets1 = {
@@ -92,14 +91,16 @@ const std::vector<EmpireRow> kEmpires2 = {
 // Ranks such as "3rd" and a tax rate such as "50.0%" as their columns hold
 // them.
 const std::vector<std::string> kProfile1 = {
-    "Calder Expanse", "  5", "3r", "   478", "2n", "   690", "50.", "   212", "    10", "  81.4", "     3",
-    "     5", "     1", "     2", "     0", "     1", "     0", "     3", "     0", "     4", "     2",
-    "     1", "     1", "  2", "  0", "   140", "    66", "OFF"};
+    "Calder Expanse", "  5",    "3r",     "   478", "2n",     "   690", "50.",
+    "   212",         "    10", "  81.4", "     3", "     5", "     1", "     2",
+    "     0",         "     1", "     0", "     3", "     0", "     4", "     2",
+    "     1",         "     1", "  2",    "  0",    "   140", "    66", "OFF"};
 
 const std::vector<std::string> kProfile2 = {
-    "Calder Expanse", "  5", "1s", "   430", "3r", "   690", "45.", "    98", "    10", "  78.9", "     3",
-    "     5", "     1", "     2", "     0", "     1", "     0", "     3", "     0", "     4", "     2",
-    "     1", "     1", "  2", "  0", "   122", "    70", "OFF"};
+    "Calder Expanse", "  5",    "1s",     "   430", "3r",     "   690", "45.",
+    "    98",         "    10", "  78.9", "     3", "     5", "     1", "     2",
+    "     0",         "     1", "     0", "     3", "     0", "     4", "     2",
+    "     1",         "     1", "  2",    "  0",    "   122", "    70", "OFF"};
 
 // Session 3 holds the planet database screens and no planet report: the
 // player's planets stay, the other empires' planets are appended in the
@@ -109,10 +110,10 @@ const std::vector<std::string> kProfile2 = {
 // Figures the screens do not know or show hold the not-available markers.
 std::vector<PlanetRow> Planets3() {
     std::vector<PlanetRow> rows = kPlanets2;
-    auto known = [](int x, int y, int owner, const std::string& name, int present, int potential, int armies,
-                    int batteries, int points, const std::string& year) {
-        return PlanetRow{x, y, 0, owner, name, present, potential, armies, batteries, 9999, 9999,
-                         255, points, 255, "", year};
+    auto known = [](int x, int y, int owner, const std::string& name, int present, int potential,
+                    int armies, int batteries, int points, const std::string& year) {
+        return PlanetRow{x,         y,    0,    owner, name,   present, potential, armies,
+                         batteries, 9999, 9999, 255,   points, 255,     "",        year};
     };
     rows.push_back(known(8, 33, 2, "Serrin Prime", 110, 120, 60, 22, 40, "3052"));
     rows.push_back(known(12, 40, 1, "Hollow Keep", 140, 150, 85, 30, 25, "3051"));
@@ -132,7 +133,8 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     EXPECT_TRUE(Has(out1, "End. (no errors detected)"));
     EXPECT_FALSE(Has(out1, "Warning : Possible error on file Navi.Dat"));
     EXPECT_TRUE(Has(out1, "Working on Starbase #2"));
-    EXPECT_EQ(std::count(out1.begin(), out1.end(), "Working on " + Pad("Westmoor", 20) + " ....."), 2);
+    EXPECT_EQ(std::count(out1.begin(), out1.end(), "Working on " + Pad("Westmoor", 20) + " ....."),
+              2);
     {
         SCOPED_TRACE("after session1_v150.cap");
         CheckPlanets(kPlanets1);
@@ -160,10 +162,11 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     for (const char* name : {"Calder Prime", "Westmoor", "Ilvane", "Sorrel Gap", "Tevra"}) {
         expected2.push_back("Working on " + Pad(name, 20) + " .....");
     }
-    for (const char* line : {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
-                             "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
-                             "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
-                             "Harvex. Complete.", "End. (no errors detected)", ""}) {
+    for (const char* line :
+         {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
+          "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
+          "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
+          "Harvex. Complete.", "End. (no errors detected)", ""}) {
         expected2.push_back(line);
     }
     EXPECT_EQ(OutputLines("out2"), expected2);
@@ -184,10 +187,11 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
                                           "Capure File converter for EC(tm)."};
     expected3.insert(expected3.end(), backups.begin(), backups.end());
     for (const char* line :
-         {"Searching enemy Empires data .....", "Searching planets data .....", "Searching profile data .....",
-          "Reading planet database ..... 8", "Reading planet database ..... 1", "Updating file........",
-          "Serching Captured Planets...", "Harvex. Complete.", "Warning : Possible error on file Navi.Dat",
-          "End. (no errors detected)", ""}) {
+         {"Searching enemy Empires data .....", "Searching planets data .....",
+          "Searching profile data .....", "Reading planet database ..... 8",
+          "Reading planet database ..... 1", "Updating file........",
+          "Serching Captured Planets...", "Harvex. Complete.",
+          "Warning : Possible error on file Navi.Dat", "End. (no errors detected)", ""}) {
         expected3.push_back(line);
     }
     EXPECT_EQ(OutputLines("out3"), expected3);
@@ -205,7 +209,8 @@ TEST_F(LaterSessions, WindowedSummaryCountsThePlanetsOfTheDatabaseScreens) {
     const auto screens = RunWindowed("session3_v150.cap", 19, 24, state);
     ASSERT_EQ(screens.size(), 1u);
     const std::vector<std::string>& rows = screens[0];
-    EXPECT_NE(rows[0].substr(19, 41).find("Info"), std::string::npos);  // the title in the top frame row
+    EXPECT_NE(rows[0].substr(19, 41).find("Info"),
+              std::string::npos);  // the title in the top frame row
     EXPECT_EQ(rows[1].substr(20, 35), "Planets Found : 0       Updated : 0");
     EXPECT_EQ(rows[4].substr(20, 17), "Known Planets : 9");
     EXPECT_EQ(state.windows.window_count, 0);

@@ -12,10 +12,10 @@
 
 #include "harvex/byte_pairs.h"
 #include "harvex/fleets.h"
-#include "harvex/text_ops.h"
 #include "harvex/planets.h"
 #include "harvex/scanner.h"
 #include "harvex/starbases.h"
+#include "harvex/text_ops.h"
 
 namespace harvex {
 namespace {
@@ -32,7 +32,7 @@ std::string Filler(std::size_t size) {
 // Every pair look-up is run with the 32-place look-ups (where the processor
 // has them) and with the pair-by-pair tests.
 class BytePairs : public testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         was_wide_ = byte_pairs_detail::WideLookUps();
         byte_pairs_detail::SetWideLookUps(GetParam());
@@ -43,12 +43,14 @@ protected:
     static constexpr std::array<BytePair, 3> kPairArray = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
     static constexpr PairSearch<3> kPairs{kPairArray};
 
-private:
+  private:
     bool was_wide_ = false;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothWays, BytePairs, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "PairByPair"; });
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Wide" : "PairByPair";
+                         });
 
 // The three look-ups against a search for each pair in turn, on texts of
 // every length: the filler alone, one pair at every place (alone, with a
@@ -59,7 +61,8 @@ TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
         std::size_t first = std::string_view::npos;
         unsigned held = 0;
         for (std::size_t p = 0; p < kPairArray.size(); ++p) {
-            const std::size_t at = text.find(std::string{kPairArray[p].first, kPairArray[p].second});
+            const std::size_t at =
+                text.find(std::string{kPairArray[p].first, kPairArray[p].second});
             first = std::min(first, at);
             if (at != std::string_view::npos) held |= 1u << p;
         }
@@ -113,8 +116,14 @@ TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
 // mix of two pairs' halves for a pair. Random texts of those characters,
 // against a search for each pair in turn.
 TEST_P(BytePairs, EightPairsWithSharedHalvesAsASearchPerPairFindsThem) {
-    static constexpr std::array<BytePair, 8> kEight = {
-        {{'P', 'l'}, {'P', 'L'}, {'@', 'l'}, {'L', '\x5C'}, {'(', 'd'}, {'/', 'G'}, {'(', 'X'}, {'\xC0', 'o'}}};
+    static constexpr std::array<BytePair, 8> kEight = {{{'P', 'l'},
+                                                        {'P', 'L'},
+                                                        {'@', 'l'},
+                                                        {'L', '\x5C'},
+                                                        {'(', 'd'},
+                                                        {'/', 'G'},
+                                                        {'(', 'X'},
+                                                        {'\xC0', 'o'}}};
     static constexpr PairSearch<8> kSearch{kEight};
     const std::string alphabet = std::string("PLl@\\(dX/GoLp0`\xC0\xCFx ") + std::string(1, '\0');
     uint32_t seed = 12345;
@@ -139,9 +148,16 @@ TEST_P(BytePairs, EightPairsWithSharedHalvesAsASearchPerPairFindsThem) {
 
 TEST(ScannerFilter, EveryHeaderPassesWhereverItStands) {
     const std::vector<std::string> headers = {
-        "Database List of ALL Planets", "PLANET INFO", "Empire Name", "      Empire Name:",
-        "Listing planets by current production:", "Planet Name       :", "Planet Name", "(detailed)",
-        "ID   Escort/Guard", "ID    Escort/Guard",
+        "Database List of ALL Planets",
+        "PLANET INFO",
+        "Empire Name",
+        "      Empire Name:",
+        "Listing planets by current production:",
+        "Planet Name       :",
+        "Planet Name",
+        "(detailed)",
+        "ID   Escort/Guard",
+        "ID    Escort/Guard",
     };
     for (const std::string& header : headers) {
         for (std::size_t before : {0u, 1u, 5u, 15u, 16u, 17u, 40u}) {
@@ -155,10 +171,11 @@ TEST(ScannerFilter, EveryHeaderPassesWhereverItStands) {
     EXPECT_TRUE(MayBeHeader("(X,Y)  Name   Owner"));
     EXPECT_TRUE(MayBeHeader("Coord  Max  Year"));
     // Common lines of a session are passed over.
-    for (const char* line : {"", "General Command (?=help): F", "NO CARRIER", "More? (Y/n) Y",
-                             "-------------------------------------------------------------------------------",
-                             "Cindon Union             1           33                 491             Neutral",
-                             " x (X,Y)", " Coord", "P lanet", "planet name"}) {
+    for (const char* line :
+         {"", "General Command (?=help): F", "NO CARRIER", "More? (Y/n) Y",
+          "-------------------------------------------------------------------------------",
+          "Cindon Union             1           33                 491             Neutral",
+          " x (X,Y)", " Coord", "P lanet", "planet name"}) {
         EXPECT_FALSE(MayBeHeader(line)) << '"' << line << '"';
     }
 }
@@ -170,9 +187,16 @@ TEST(StarbaseHeaders, LayoutAsTheTwoTextsTestedInTurnGiveIt) {
         if (line.find("ID    Escort/Guard") != std::string::npos) return StarbaseLayout::kLater;
         return std::nullopt;
     };
-    const std::vector<std::string> parts = {"ID   Escort/Guard", "ID    Escort/Guard", "ID  Escort/Guard",
-                                            "Escort/Guard",      "xID   Escort/Guard", "/", "ID   Escort/Guar",
-                                            "D   Escort/Guard",  " ",                  "a/b"};
+    const std::vector<std::string> parts = {"ID   Escort/Guard",
+                                            "ID    Escort/Guard",
+                                            "ID  Escort/Guard",
+                                            "Escort/Guard",
+                                            "xID   Escort/Guard",
+                                            "/",
+                                            "ID   Escort/Guar",
+                                            "D   Escort/Guard",
+                                            " ",
+                                            "a/b"};
     for (const std::string& a : parts) {
         EXPECT_EQ(StarbaseHeaderLayout(a), plain(a)) << a;
         for (const std::string& b : parts) {
@@ -206,16 +230,30 @@ TEST(FleetContents, CodesFoundAsASearchPerCodeFindsThem) {
         return true;
     };
     const std::vector<std::string> lines = {
-        "    Contents: BB=1 CA=2 DD=3 SC=4 TT=5 AR=60 ET=7", "    Contents: ET=7 AR=6 TT=5 SC=4 DD=3 CA=2 BB=1",
-        "Contents: BBB=4", "Contents: BB=1 BB=2", "Contents: DDD", "Contents: ET", "Contents: ETT=3 TT=4",
-        "Contents:CA=1", "Contents: SCA=2 CA=3", "Contents: AR=70000", "Contents: TT=x", "Contents: EB=1 BE=2",
-        "Contents:", "Content: BB=1", "BB=1 Contents: CA=2", "Contents: B", "Contents: BB=1 CA=2, DD=3",
+        "    Contents: BB=1 CA=2 DD=3 SC=4 TT=5 AR=60 ET=7",
+        "    Contents: ET=7 AR=6 TT=5 SC=4 DD=3 CA=2 BB=1",
+        "Contents: BBB=4",
+        "Contents: BB=1 BB=2",
+        "Contents: DDD",
+        "Contents: ET",
+        "Contents: ETT=3 TT=4",
+        "Contents:CA=1",
+        "Contents: SCA=2 CA=3",
+        "Contents: AR=70000",
+        "Contents: TT=x",
+        "Contents: EB=1 BE=2",
+        "Contents:",
+        "Content: BB=1",
+        "BB=1 Contents: CA=2",
+        "Contents: B",
+        "Contents: BB=1 CA=2, DD=3",
     };
     for (const std::string& line : lines) {
         ec::FleetRecord expected;
         ec::FleetRecord fleet;
         EXPECT_EQ(TakeFleetContents(line, fleet), by_search(line, expected)) << line;
-        for (const Code& c : codes) EXPECT_EQ(fleet.*c.count, expected.*c.count) << line << " " << c.code;
+        for (const Code& c : codes)
+            EXPECT_EQ(fleet.*c.count, expected.*c.count) << line << " " << c.code;
     }
 }
 
@@ -250,15 +288,18 @@ TEST(PlanetLineRules, TheFirstLabelInRuleOrderWinsWhereverTheLabelsStand) {
     for (const RuleLabel& a : kRuleLabels) {
         for (const RuleLabel& b : kRuleLabels) {
             for (const std::string& f : fillers) {
-                for (const std::string& line : {f + a.text + f + b.text, a.text + " 12:" + b.text + f}) {
+                for (const std::string& line :
+                     {f + a.text + f + b.text, a.text + " 12:" + b.text + f}) {
                     ec::PlanetRecord planet = ResetPlanet();
-                    EXPECT_EQ(ApplyPlanetLine(line, planet).rule, FirstHeldLabel(line)) << '"' << line << '"';
+                    EXPECT_EQ(ApplyPlanetLine(line, planet).rule, FirstHeldLabel(line))
+                        << '"' << line << '"';
                 }
             }
         }
     }
     // A label without its colon, or cut short, is no label.
-    for (const char* line : {"Planet Name", "Status", "Efficiency :", "ocation          :", ":::"}) {
+    for (const char* line :
+         {"Planet Name", "Status", "Efficiency :", "ocation          :", ":::"}) {
         ec::PlanetRecord planet = ResetPlanet();
         EXPECT_EQ(ApplyPlanetLine(line, planet).rule, PlanetRule::kNone) << line;
     }

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<std::string> DirectoryListing() {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(".")) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -43,18 +44,29 @@ TEST_F(MergeFiles, FinalDatabaseAndMessages) {
     const FileCase cases[] = {
         {"update in place", {enemy, home}, {home_now}, {enemy, home_now}, {}},
         {"append a new planet", {home}, {home, fresh}, {home, fresh}, {}},
-        {"lost planet marked and reported", {home, colony, enemy}, {home}, {home, Lost(colony), enemy},
+        {"lost planet marked and reported",
+         {home, colony, enemy},
+         {home},
+         {home, Lost(colony), enemy},
          {"Lost Colony"}},
         {"an earlier lost planet captured again", {gone, home}, {home, back}, {back, home}, {}},
         {"an enemy planet entered in the viewer stays", {enemy, home}, {home}, {enemy, home}, {}},
-        {"duplicate coordinates in the database", {twin_a, twin_b}, {twin_new}, {twin_new, twin_b}, {}},
+        {"duplicate coordinates in the database",
+         {twin_a, twin_b},
+         {twin_new},
+         {twin_new, twin_b},
+         {}},
         {"duplicate coordinates in the capture", {home}, {home, rep_1, rep_2}, {home, rep_2}, {}},
-        {"capture without planets", {home, enemy, colony}, {}, {Lost(home), enemy, Lost(colony)},
+        {"capture without planets",
+         {home, enemy, colony},
+         {},
+         {Lost(home), enemy, Lost(colony)},
          {"Lost Home", "Lost Colony"}},
         {"first run: empty database", {}, {home, colony}, {home, colony}, {}},
     };
     for (const auto& tc : cases) {
-        for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+        for (const auto& e : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(e.path());
         WriteBytes("Planets.Tmp", Bytes(tc.database));
         WriteBytes("Planets.Dat", Bytes(tc.captured));
         Session s;
@@ -99,7 +111,7 @@ TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
 
 // Keeps the text of screen rows 20 to 24 of every frame shown.
 class RecordingBackend : public conkit::HeadlessBackend {
-public:
+  public:
     void Show(const conkit::Frame& frame) override {
         conkit::HeadlessBackend::Show(frame);
         std::string rows;
@@ -116,8 +128,8 @@ public:
 
 TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
     WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(1, 1, 1, 0, "Old")}));
-    WriteBytes("Planets.Dat",
-               Bytes(std::vector<ec::PlanetRecord>{PlanetAt(2, 2, 1, 0, "Alpha"), PlanetAt(3, 3, 1, 0, "Beta")}));
+    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(2, 2, 1, 0, "Alpha"),
+                                                                  PlanetAt(3, 3, 1, 0, "Beta")}));
     auto backend = std::make_unique<RecordingBackend>();
     RecordingBackend* recorder = backend.get();
     conkit::Console con(std::move(backend));  // colour mode
@@ -131,7 +143,8 @@ TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
     EXPECT_EQ(state.windows.window_count, 0);
     EXPECT_EQ(recorder->TranscriptLines(),
               (std::vector<std::string>{"Updating file........", "Updating Alpha", "Updating Beta",
-                                        "Serching Captured Planets...", "Lost Old", "Harvex. Complete."}));
+                                        "Serching Captured Planets...", "Lost Old",
+                                        "Harvex. Complete."}));
     // While it was open, the Update window stood at rows 20-24 from column
     // 20, its title in the top frame row and the lines inside it.
     bool seen = false;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/tests/temp_dir.h"
-#include "harvex/known_planets.h"
 #include "harvex/flow.h"
+#include "harvex/known_planets.h"
 #include "harvex/merge.h"
 #include "harvex_test_support.h"
 
@@ -33,7 +33,8 @@ ec::PlanetRecord RandomRecord(std::mt19937& rng, int places) {
     // A name of letters (the message lines name lost planets); the bytes
     // after it stay random.
     r.name.slot[0] = static_cast<uint8_t>(rng() % 31);
-    for (std::size_t i = 1; i <= r.name.slot[0]; ++i) r.name.slot[i] = static_cast<uint8_t>('a' + rng() % 26);
+    for (std::size_t i = 1; i <= r.name.slot[0]; ++i)
+        r.name.slot[i] = static_cast<uint8_t>('a' + rng() % 26);
     return r;
 }
 
@@ -57,15 +58,18 @@ struct Expected {
 // record with its coordinates or is appended; then the lost marking; then
 // the planets of the screens; the damaged tail stays when nothing was
 // appended.
-Expected RecordByRecord(const std::vector<uint8_t>& database_file, const std::vector<ec::PlanetRecord>& captured,
-                        bool listing_read, const std::vector<KnownPlanet>& known, const PlayerEmpire& player) {
+Expected RecordByRecord(const std::vector<uint8_t>& database_file,
+                        const std::vector<ec::PlanetRecord>& captured, bool listing_read,
+                        const std::vector<KnownPlanet>& known, const PlayerEmpire& player) {
     std::vector<ec::PlanetRecord> db(database_file.size() / kRecordSize);
     for (std::size_t i = 0; i < db.size(); ++i) {
-        ec::Decode(std::span<const uint8_t>(database_file).subspan(i * kRecordSize, kRecordSize), db[i]);
+        ec::Decode(std::span<const uint8_t>(database_file).subspan(i * kRecordSize, kRecordSize),
+                   db[i]);
     }
     const std::size_t old_count = db.size();
     for (const ec::PlanetRecord& c : captured) {
-        auto at = std::find_if(db.begin(), db.end(), [&](const auto& d) { return d.x == c.x && d.y == c.y; });
+        auto at = std::find_if(db.begin(), db.end(),
+                               [&](const auto& d) { return d.x == c.x && d.y == c.y; });
         if (at == db.end()) {
             db.push_back(c);
         } else {
@@ -83,7 +87,8 @@ Expected RecordByRecord(const std::vector<uint8_t>& database_file, const std::ve
     ApplyKnownPlanets(known, db, player);
     out.bytes = Bytes(db);
     if (db.size() == old_count) {
-        out.bytes.insert(out.bytes.end(), database_file.begin() + static_cast<long>(old_count * kRecordSize),
+        out.bytes.insert(out.bytes.end(),
+                         database_file.begin() + static_cast<long>(old_count * kRecordSize),
                          database_file.end());
     }
     return out;
@@ -100,9 +105,9 @@ TEST_F(MergeStream, GivesTheResultOfTheRulesAppliedRecordByRecord) {
     };
     // Sizes around the 8,192 records of a block of the stream.
     const Shape shapes[] = {
-        {0, 0, 0, 5},     {0, 12, 0, 3},     {1, 0, 0, 2},      {40, 25, 10, 6},
-        {300, 60, 30, 20}, {8191, 150, 40, 45}, {8192, 90, 20, 45}, {8193, 200, 60, 45},
-        {20000, 400, 80, 60},
+        {0, 0, 0, 5},       {0, 12, 0, 3},       {1, 0, 0, 2},
+        {40, 25, 10, 6},    {300, 60, 30, 20},   {8191, 150, 40, 45},
+        {8192, 90, 20, 45}, {8193, 200, 60, 45}, {20000, 400, 80, 60},
     };
     // Empire 2 is the player's: planets of the screens owned by it are skipped.
     ec::EmpireRecord mine;
@@ -115,28 +120,35 @@ TEST_F(MergeStream, GivesTheResultOfTheRulesAppliedRecordByRecord) {
     int run = 0;
     for (const Shape& shape : shapes) {
         for (int variant = 0; variant < 3; ++variant, ++run) {
-            SCOPED_TRACE("database " + std::to_string(shape.database) + ", variant " + std::to_string(variant));
-            for (const auto& e : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(e.path());
+            SCOPED_TRACE("database " + std::to_string(shape.database) + ", variant " +
+                         std::to_string(variant));
+            for (const auto& e : std::filesystem::directory_iterator("."))
+                std::filesystem::remove_all(e.path());
             std::vector<ec::PlanetRecord> database;
-            for (std::size_t i = 0; i < shape.database; ++i) database.push_back(RandomRecord(rng, shape.places));
+            for (std::size_t i = 0; i < shape.database; ++i)
+                database.push_back(RandomRecord(rng, shape.places));
             std::vector<ec::PlanetRecord> captured;
-            for (std::size_t i = 0; i < shape.captured; ++i) captured.push_back(RandomRecord(rng, shape.places));
+            for (std::size_t i = 0; i < shape.captured; ++i)
+                captured.push_back(RandomRecord(rng, shape.places));
             std::vector<uint8_t> database_file = Bytes(database);
             const std::size_t tail = variant == 1 ? rng() % kRecordSize : 0;
-            for (std::size_t i = 0; i < tail; ++i) database_file.push_back(static_cast<uint8_t>(rng()));
+            for (std::size_t i = 0; i < tail; ++i)
+                database_file.push_back(static_cast<uint8_t>(rng()));
 
             WriteBytes("Planets.Tmp", database_file);
             WriteBytes("Planets.Dat", Bytes(captured));
             WriteBytes("Imperi.Dat", Bytes(empires));
             Session s;
             s.state.listing_read = variant != 2;
-            for (std::size_t i = 0; i < shape.known; ++i) s.state.known_planets.push_back(RandomKnown(rng, shape.places));
+            for (std::size_t i = 0; i < shape.known; ++i)
+                s.state.known_planets.push_back(RandomKnown(rng, shape.places));
             ASSERT_TRUE(UpdatePlanetDatabase(s.state)) << RuntimeErrorLine(s.state);
 
-            const Expected expected =
-                RecordByRecord(database_file, captured, s.state.listing_read, s.state.known_planets, player);
+            const Expected expected = RecordByRecord(database_file, captured, s.state.listing_read,
+                                                     s.state.known_planets, player);
             EXPECT_EQ(FileBytes("Planets.dat"), expected.bytes);
-            std::vector<std::string> lines = {"Updating file........", "Serching Captured Planets..."};
+            std::vector<std::string> lines = {"Updating file........",
+                                              "Serching Captured Planets..."};
             lines.insert(lines.end(), expected.lost_lines.begin(), expected.lost_lines.end());
             lines.push_back("Harvex. Complete.");
             EXPECT_EQ(s.Lines(), lines);
@@ -154,7 +166,8 @@ TEST_F(MergeStream, AWriteFailureKeepsTheOldDatabaseAfterEveryMessage) {
     std::mt19937 rng(7);
     std::vector<ec::PlanetRecord> database;
     for (int i = 0; i < 30000; ++i) database.push_back(RandomRecord(rng, 45));
-    const std::vector<ec::PlanetRecord> captured = {PlanetAt(1, 1, 1, 0, "Home"), PlanetAt(50, 50, 1, 0, "Far")};
+    const std::vector<ec::PlanetRecord> captured = {PlanetAt(1, 1, 1, 0, "Home"),
+                                                    PlanetAt(50, 50, 1, 0, "Far")};
     const std::vector<uint8_t> database_file = Bytes(database);
     WriteBytes("Planets.Tmp", database_file);
     WriteBytes("Planets.Dat", Bytes(captured));

@@ -1,12 +1,13 @@
 // Planet reports read through the scanner from small captures: each case
 // lists the report lines after the planet list header and the records that
 // must be written, compared byte for byte with Planets.Dat.
+#include "harvex/planets.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "harvex/planets.h"
 #include "harvex/scanner.h"
 #include "harvex_test_support.h"
 
@@ -17,8 +18,12 @@ const std::string kRule(40, '-');
 
 // An empty empire list and profile, so that the planet list header counts.
 std::vector<std::string> WithPreamble(const std::vector<std::string>& report_lines) {
-    std::vector<std::string> lines = {"Empire Name   ID", kRule, kRule,
-                                      "      Empire Name: Tester", kRule, kRule,
+    std::vector<std::string> lines = {"Empire Name   ID",
+                                      kRule,
+                                      kRule,
+                                      "      Empire Name: Tester",
+                                      kRule,
+                                      kRule,
                                       "Listing planets by current production:"};
     lines.insert(lines.end(), report_lines.begin(), report_lines.end());
     return lines;
@@ -28,16 +33,22 @@ std::vector<std::string> WithPreamble(const std::vector<std::string>& report_lin
 std::string P(const std::string& name) { return testing::Pad(name, 20); }
 
 std::string NameLine(const std::string& name, const std::string& production) {
-    return Line({{1, "Planet Name       :"}, {21, name}, {42, "Present Production  :"}, {64, production}});
+    return Line(
+        {{1, "Planet Name       :"}, {21, name}, {42, "Present Production  :"}, {64, production}});
 }
 std::string LocationLine(const std::string& location, const std::string& potential) {
-    return Line({{1, "Location          :"}, {21, location}, {42, "Potential Production:"}, {64, potential}});
+    return Line({{1, "Location          :"},
+                 {21, location},
+                 {42, "Potential Production:"},
+                 {64, potential}});
 }
 std::string ArmiesLine(const std::string& possible, const std::string& right) {
-    return Line({{1, "Possible Armies   :"}, {21, possible}, {42, "Armies per Turn     :"}, {64, right}});
+    return Line(
+        {{1, "Possible Armies   :"}, {21, possible}, {42, "Armies per Turn     :"}, {64, right}});
 }
 std::string BatteriesLine(const std::string& possible, const std::string& points) {
-    return Line({{1, "Possible Batteries:"}, {21, possible}, {42, "Available Points    :"}, {64, points}});
+    return Line(
+        {{1, "Possible Batteries:"}, {21, possible}, {42, "Available Points    :"}, {64, points}});
 }
 
 struct Fields {
@@ -70,7 +81,7 @@ ec::PlanetRecord Planet(const Fields& f) {
 }
 
 class PlanetReports : public testing::TempDirTest {
-protected:
+  protected:
     // Runs the scanner over the capture with a fresh Planets.Dat.
     void Scan(Session& s, const std::vector<std::string>& report_lines) {
         s.Capture(WithPreamble(report_lines));
@@ -91,11 +102,21 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
     const PlanetCase cases[] = {
         {"a complete report",
          {NameLine(vex, "120"), LocationLine("(20,27)", "150"), ArmiesLine("   60", " 12"),
-          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies", "                  12 ground batteries",
-          "Efficiency:       87.5%", "Status: Homeworld, well defended"},
-         {Planet({.x = 20, .y = 27, .name = vex, .present = 120, .potential = 150, .armies = 25,
-                  .batteries = 12, .possible_armies = 60, .possible_batteries = 30,
-                  .armies_line_value = 12, .points = 45, .efficiency = 87,
+          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies",
+          "                  12 ground batteries", "Efficiency:       87.5%",
+          "Status: Homeworld, well defended"},
+         {Planet({.x = 20,
+                  .y = 27,
+                  .name = vex,
+                  .present = 120,
+                  .potential = 150,
+                  .armies = 25,
+                  .batteries = 12,
+                  .possible_armies = 60,
+                  .possible_batteries = 30,
+                  .armies_line_value = 12,
+                  .points = 45,
+                  .efficiency = 87,
                   .status = "Homeworld, well defended"})}},
         {"armies and a next line without ground batteries",
          {NameLine("Alpha", "5"), "Surface Forces:   25 armies", "", "Status: ok"},
@@ -110,7 +131,8 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
          {"Surface Forces:   25 armies", "Efficiency:       87.5%", "Status: swallowed"},
          {Planet({.armies = 25, .status = "swallowed"})}},
         {"a swallowed status line does not end the report",
-         {"Surface Forces:    3 armies", "Status: first", "Efficiency:       10.0%", "Status: second"},
+         {"Surface Forces:    3 armies", "Status: first", "Efficiency:       10.0%",
+          "Status: second"},
          {Planet({.armies = 3, .efficiency = 10, .status = "second"})}},
         {"location with a blank after the parenthesis",
          {LocationLine("( 5,12)", " 90"), "Status: a"},
@@ -126,11 +148,19 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
          {Planet({.efficiency = 5, .status = "d"})}},
         {"a production of 300 is stored as 44",
          {NameLine("Gamma", "300"), LocationLine("(1,1)", "300"), "Status: big"},
-         {Planet({.x = 1, .y = 1, .name = P("Gamma"), .present = 44, .potential = 44, .status = "big"})}},
+         {Planet({.x = 1,
+                  .y = 1,
+                  .name = P("Gamma"),
+                  .present = 44,
+                  .potential = 44,
+                  .status = "big"})}},
         {"possible armies keep 16 bits, their right-hand number 8",
          {ArmiesLine("40000", "257"), BatteriesLine("999", "256"), "Status: e"},
-         {Planet({.possible_armies = -25536, .possible_batteries = 999, .armies_line_value = 1,
-                  .points = 0, .status = "e"})}},
+         {Planet({.possible_armies = -25536,
+                  .possible_batteries = 999,
+                  .armies_line_value = 1,
+                  .points = 0,
+                  .status = "e"})}},
         {"a status is cut to 50 characters",
          {"Status: " + std::string(55, 'S')},
          {Planet({.status = std::string(50, 'S')})}},
@@ -139,17 +169,37 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
          {Planet({.name = P("K\x91thra"), .present = 64, .status = "\x8e\x99 under siege"})}},
         {"two reports in a row share no values",
          {NameLine(vex, "120"), LocationLine("(20,27)", "150"), ArmiesLine("   60", " 12"),
-          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies", "                  12 ground batteries",
-          "Efficiency:       87.5%", "Status: Homeworld", "", NameLine("Bare", "  1"), "Status: bare"},
-         {Planet({.x = 20, .y = 27, .name = vex, .present = 120, .potential = 150, .armies = 25,
-                  .batteries = 12, .possible_armies = 60, .possible_batteries = 30,
-                  .armies_line_value = 12, .points = 45, .efficiency = 87, .status = "Homeworld"}),
+          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies",
+          "                  12 ground batteries", "Efficiency:       87.5%", "Status: Homeworld",
+          "", NameLine("Bare", "  1"), "Status: bare"},
+         {Planet({.x = 20,
+                  .y = 27,
+                  .name = vex,
+                  .present = 120,
+                  .potential = 150,
+                  .armies = 25,
+                  .batteries = 12,
+                  .possible_armies = 60,
+                  .possible_batteries = 30,
+                  .armies_line_value = 12,
+                  .points = 45,
+                  .efficiency = 87,
+                  .status = "Homeworld"}),
           Planet({.name = P("Bare"), .present = 1, .status = "bare"})}},
         {"the later version's maximum armies and batteries, same columns",
-         {Line({{1, "Maximum Armies    :"}, {21, "  100"}, {42, "Armies per Turn     :"}, {64, " 20"}}),
-          Line({{1, "Maximum Batteries :"}, {21, " 50"}, {42, "Available Points    :"}, {64, " 64"}}),
+         {Line({{1, "Maximum Armies    :"},
+                {21, "  100"},
+                {42, "Armies per Turn     :"},
+                {64, " 20"}}),
+          Line({{1, "Maximum Batteries :"},
+                {21, " 50"},
+                {42, "Available Points    :"},
+                {64, " 64"}}),
           "Status: later"},
-         {Planet({.possible_armies = 100, .possible_batteries = 50, .armies_line_value = 20, .points = 64,
+         {Planet({.possible_armies = 100,
+                  .possible_batteries = 50,
+                  .armies_line_value = 20,
+                  .points = 64,
                   .status = "later"})}},
         {"a report without a status line writes nothing",
          {NameLine("Lost", "  1"), LocationLine("(3,4)", "  2")},
@@ -183,8 +233,8 @@ TEST_F(PlanetReports, CompleteReportBytes) {
     expected[35] = 0;  // info_date empty
     expected[40] = 120;
     expected[41] = 150;
-    expected[42] = 25;  // armies
-    expected[44] = 12;  // ground batteries
+    expected[42] = 25;    // armies
+    expected[44] = 12;    // ground batteries
     expected[46] = 0x2C;  // possible armies 300, low byte first
     expected[47] = 0x01;
     expected[48] = 30;
@@ -201,7 +251,8 @@ TEST_F(PlanetReports, CompleteReportBytes) {
 
 TEST_F(PlanetReports, ProgressLineNamesThePlanet) {
     Session s;
-    Scan(s, {NameLine("Mirecastle", "200"), "Status: x", NameLine("K\x91thra", "  1"), "Status: y"});
+    Scan(s,
+         {NameLine("Mirecastle", "200"), "Status: x", NameLine("K\x91thra", "  1"), "Status: y"});
     const std::vector<std::string> expected = {"Working on " + P("Mirecastle") + " .....",
                                                "Working on " + P("K\x91thra") + " ....."};
     EXPECT_EQ(LinesStartingWith(s, "Working on"), expected);
@@ -227,14 +278,22 @@ TEST_F(PlanetReports, SingleReportsAndTheListing) {
     const HeaderCase cases[] = {
         {"a single report without the listing", report, 1, false},
         {"a single report, then the listing with a report",
-         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"}, 2, true},
+         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"},
+         2,
+         true},
         {"the listing with a report", {listing, "", report[0], report[1]}, 1, true},
         {"the short table is not the listing",
-         {listing, "", table_header, table_row, "", report[0], report[1]}, 1, false},
+         {listing, "", table_header, table_row, "", report[0], report[1]},
+         1,
+         false},
         {"the short table right under the header, then the listing",
-         {listing, table_header, table_row, listing, report[0], report[1]}, 1, true},
+         {listing, table_header, table_row, listing, report[0], report[1]},
+         1,
+         true},
         {"the short table: its reader reads no further than its header",
-         {listing, table_header, "Status: not a report"}, 0, false},
+         {listing, table_header, "Status: not a report"},
+         0,
+         false},
         {"the listing header without a report", {listing, "", "chatter"}, 0, false},
     };
     for (const HeaderCase& c : cases) {
@@ -258,14 +317,15 @@ TEST_F(PlanetReports, SingleReportsAndTheListing) {
 // profile before them.
 TEST_F(PlanetReports, ReportsWithoutTheEmpireListAndProfile) {
     Session s;
-    s.Capture({"Listing planets by current production:", NameLine("One", "  1"), "Status: a", "chatter",
-               NameLine("Two", "  2"), "Status: b"});
+    s.Capture({"Listing planets by current production:", NameLine("One", "  1"), "Status: a",
+               "chatter", NameLine("Two", "  2"), "Status: b"});
     ASSERT_EQ(s.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
     ScanCapture(s.state);
     ASSERT_EQ(s.state.new_planets.Close(), ec::IoError::kNone);
     EXPECT_EQ(FileBytes("Planets.Dat"),
-              Bytes(std::vector<ec::PlanetRecord>{Planet({.name = P("One"), .present = 1, .status = "a"}),
-                                                  Planet({.name = P("Two"), .present = 2, .status = "b"})}));
+              Bytes(std::vector<ec::PlanetRecord>{
+                  Planet({.name = P("One"), .present = 1, .status = "a"}),
+                  Planet({.name = P("Two"), .present = 2, .status = "b"})}));
     EXPECT_TRUE(s.state.listing_read);
     EXPECT_FALSE(s.state.empires_done);
     EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
@@ -282,13 +342,15 @@ struct StopCase {
 TEST_F(PlanetReports, BrokenLinesStopTheRun) {
     const StopCase cases[] = {
         {"location without a comma", {LocationLine("(512)", "  1"), "Status: x"}, 0},
-        {"location without a closing parenthesis", {LocationLine("( 5,12 ", "  1"), "Status: x"}, 0},
+        {"location without a closing parenthesis",
+         {LocationLine("( 5,12 ", "  1"), "Status: x"},
+         0},
         {"efficiency without a point in columns 18-21", {"Efficiency:       87%", "Status: x"}, 0},
         {"a blank production", {NameLine("Delta", "   "), "Status: x"}, 0},
         {"letters for possible batteries", {BatteriesLine("n/a", " 10"), "Status: x"}, 0},
         {"ground batteries that are no number",
-         {NameLine("Ok", "  1"), "Status: ok", NameLine("Next", "  2"), "Surface Forces:    2 armies", "                  ?? ground batteries",
-          "Status: x"},
+         {NameLine("Ok", "  1"), "Status: ok", NameLine("Next", "  2"),
+          "Surface Forces:    2 armies", "                  ?? ground batteries", "Status: x"},
          1},
     };
     for (const StopCase& c : cases) {

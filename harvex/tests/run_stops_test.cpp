@@ -35,8 +35,13 @@ std::map<std::string, std::vector<uint8_t>> FolderImage() {
 const std::string kRule(60, '-');
 
 std::vector<std::string> GoodSession() {
-    return {"Empire Name              ID     Planets     Production     Status", kRule,
-            Pad("Zed League", 24) + "ZL", kRule, "      Empire Name: Zed League", "", kRule};
+    return {"Empire Name              ID     Planets     Production     Status",
+            kRule,
+            Pad("Zed League", 24) + "ZL",
+            kRule,
+            "      Empire Name: Zed League",
+            "",
+            kRule};
 }
 
 struct StopCase {
@@ -122,7 +127,8 @@ TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
 // its own, so the viewer's saves into Planets.dat leave it alone.
 TEST_F(RunStops, ALargeDatabaseBackupEndsAsAFileOfItsOwn) {
     std::vector<ec::PlanetRecord> planets;
-    for (int i = 0; i < 12000; ++i) planets.push_back(PlanetAt(i % 200 + 1, i / 200 + 1, 1, 0, "P"));
+    for (int i = 0; i < 12000; ++i)
+        planets.push_back(PlanetAt(i % 200 + 1, i / 200 + 1, 1, 0, "P"));
     const std::vector<uint8_t> database = Bytes(planets);  // 1,260,000 bytes
     struct Case {
         const char* name;

@@ -50,16 +50,16 @@ struct EmpireRow {
 };
 
 inline EmpireRow E(const std::string& name, const std::string& id, const std::string& planets,
-            const std::string& production, const std::string& status) {
+                   const std::string& production, const std::string& status) {
     return {Pad(name, 24), id, planets, production, status};
 }
-
 
 template <typename T>
 std::vector<T> ReadRecords(const std::string& name) {
     std::vector<T> out;
     EXPECT_EQ(ec::ReadAllRecords(name, out), ec::IoError::kNone) << name;
-    EXPECT_EQ(FileBytes(ec::ResolveName(name)).size() % T::kSize, 0u) << name << " has a partial record";
+    EXPECT_EQ(FileBytes(ec::ResolveName(name)).size() % T::kSize, 0u)
+        << name << " has a partial record";
     return out;
 }
 
@@ -207,11 +207,12 @@ inline bool Has(const std::vector<std::string>& lines, const std::string& line) 
 }
 
 class SampleRun : public TempDirTest {
-protected:
+  protected:
     // Runs harvex on the sample with standard input closed; the output goes
     // to `out`. Returns the exit code.
     int Run(const std::string& sample, const std::string& out) {
-        std::filesystem::copy_file(std::filesystem::path(SAMPLES_DIR) / sample, sample, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(std::filesystem::path(SAMPLES_DIR) / sample, sample,
+                                   std::filesystem::copy_options::overwrite_existing);
         const std::string command =
             std::string("'") + HARVEX_BINARY + "' " + sample + " </dev/null >" + out + " 2>&1";
         const int status = std::system(command.c_str());
@@ -221,7 +222,7 @@ protected:
 
 // Keeps the screen rows `first` to `last` as they stand at every key wait.
 class KeyWaitRecorder : public conkit::HeadlessBackend {
-public:
+  public:
     KeyWaitRecorder(conkit::HeadlessOptions options, int first, int last)
         : conkit::HeadlessBackend(options), first_(first), last_(last) {}
     conkit::KeyStroke WaitKey() override {
@@ -238,7 +239,7 @@ public:
     }
     std::vector<std::vector<std::string>> screens;
 
-private:
+  private:
     int first_;
     int last_;
 };
@@ -247,8 +248,8 @@ private:
 // into the current folder) with two keys queued for its key waits. Returns
 // the screen rows `first` to `last` at each key wait; `state` keeps the run
 // state for the checks.
-inline std::vector<std::vector<std::string>> RunWindowed(const std::string& sample, int first, int last,
-                                                         RunState& state) {
+inline std::vector<std::vector<std::string>> RunWindowed(const std::string& sample, int first,
+                                                         int last, RunState& state) {
     std::filesystem::copy_file(std::filesystem::path(SAMPLES_DIR) / sample, sample);
     auto backend = std::make_unique<KeyWaitRecorder>(
         conkit::HeadlessOptions{conkit::kModeColour80, conkit::kEquipmentColour80}, first, last);

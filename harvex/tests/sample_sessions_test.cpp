@@ -34,25 +34,30 @@ const std::string kKaethra = "K\x91thra";  // code page 437 ae ligature
 // Session 1, Planets.dat after the first run: the reports in capture order.
 const std::vector<PlanetRow> kPlanets1 = {
     // x   y own own name                      pres pot arm bat pa  pb  alv pts eff status
-    {22, 28, 1, 0, Pad("Mirecastle", 20),      200, 210, 40, 20, 105, 52, 21, 60, 95, "Border world - under threat"},
-    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 120, 150, 25, 12, 60, 30, 12, 45, 87, "Homeworld, well defended"},
-    {18, 24, 1, 0, Pad(kKaethra, 20),          64, 90, 0, 6, 40, 20, 8, 18, 100, "Developing"},
-    {21, 25, 1, 0, Pad("Ossuary Reach", 20),   38, 110, 10, 4, 55, 25, 11, 9, 62, "Colony established 3010"},
-    {23, 28, 1, 0, Pad("Tarrow's Drift", 20),  12, 40, 0, 0, 20, 10, 4, 3, 45, "New colony"},
-    {18, 30, 1, 0, Pad("Quillon Minor", 20),   5, 75, 2, 0, 38, 19, 7, 2, 12, "Recently colonized"},
+    {22, 28, 1, 0, Pad("Mirecastle", 20), 200, 210, 40, 20, 105, 52, 21, 60, 95,
+     "Border world - under threat"},
+    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 120, 150, 25, 12, 60, 30, 12, 45, 87,
+     "Homeworld, well defended"},
+    {18, 24, 1, 0, Pad(kKaethra, 20), 64, 90, 0, 6, 40, 20, 8, 18, 100, "Developing"},
+    {21, 25, 1, 0, Pad("Ossuary Reach", 20), 38, 110, 10, 4, 55, 25, 11, 9, 62,
+     "Colony established 3010"},
+    {23, 28, 1, 0, Pad("Tarrow's Drift", 20), 12, 40, 0, 0, 20, 10, 4, 3, 45, "New colony"},
+    {18, 30, 1, 0, Pad("Quillon Minor", 20), 5, 75, 2, 0, 38, 19, 7, 2, 12, "Recently colonized"},
 };
 
 // After the second run: Mirecastle is no longer listed and is marked lost
 // (everything else of its record kept), the others are replaced in place,
 // Hesper Lode is appended.
 const std::vector<PlanetRow> kPlanets2 = {
-    {22, 28, 0, 26, Pad("Mirecastle", 20),     200, 210, 40, 20, 105, 52, 21, 60, 95, ""},
-    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 130, 150, 30, 15, 60, 30, 12, 51, 90, "Homeworld, well defended"},
-    {18, 24, 1, 0, Pad(kKaethra, 20),          70, 90, 5, 6, 40, 20, 8, 22, 100, "Developing"},
-    {21, 25, 1, 0, Pad("Ossuary Reach", 20),   52, 110, 12, 6, 55, 25, 11, 14, 70, "Fortifying - starbase in orbit"},
-    {23, 28, 1, 0, Pad("Tarrow's Drift", 20),  20, 40, 0, 2, 20, 10, 4, 5, 50, "Under blockade"},
-    {18, 30, 1, 0, Pad("Quillon Minor", 20),   15, 75, 3, 1, 38, 19, 7, 4, 20, "Growing"},
-    {25, 31, 1, 0, Pad("Hesper Lode", 20),     3, 60, 1, 0, 30, 15, 6, 1, 5, "Recently colonized"},
+    {22, 28, 0, 26, Pad("Mirecastle", 20), 200, 210, 40, 20, 105, 52, 21, 60, 95, ""},
+    {20, 27, 1, 0, Pad("Vexhollow Prime", 20), 130, 150, 30, 15, 60, 30, 12, 51, 90,
+     "Homeworld, well defended"},
+    {18, 24, 1, 0, Pad(kKaethra, 20), 70, 90, 5, 6, 40, 20, 8, 22, 100, "Developing"},
+    {21, 25, 1, 0, Pad("Ossuary Reach", 20), 52, 110, 12, 6, 55, 25, 11, 14, 70,
+     "Fortifying - starbase in orbit"},
+    {23, 28, 1, 0, Pad("Tarrow's Drift", 20), 20, 40, 0, 2, 20, 10, 4, 5, 50, "Under blockade"},
+    {18, 30, 1, 0, Pad("Quillon Minor", 20), 15, 75, 3, 1, 38, 19, 7, 4, 20, "Growing"},
+    {25, 31, 1, 0, Pad("Hesper Lode", 20), 3, 60, 1, 0, 30, 15, 6, 1, 5, "Recently colonized"},
 };
 
 const std::vector<FleetRow> kFleets1 = {
@@ -111,14 +116,16 @@ const std::vector<EmpireRow> kEmpires2 = {
 
 // The profile fields in record order, as the text in their columns.
 const std::vector<std::string> kProfile1 = {
-    "Korvath Dominion", "  6", " 4", "   439", " 3", "   675", " 35", "   137", "    12", "  67.1", "     4",
-    "     6", "     2", "     3", "     0", "     2", "     1", "     2", "     0", "     5", "     3",
-    "     2", "     0", "  2", "  0", "    77", "    42", "OFF"};
+    "Korvath Dominion", "  6",    " 4",     "   439", " 3",     "   675", " 35",
+    "   137",           "    12", "  67.1", "     4", "     6", "     2", "     3",
+    "     0",           "     2", "     1", "     2", "     0", "     5", "     3",
+    "     2",           "     0", "  2",    "  0",    "    77", "    42", "OFF"};
 
 const std::vector<std::string> kProfile2 = {
-    "Korvath Dominion", "  6", " 5", "   290", " 5", "   525", " 40", "    97", "    12", "  64.7", "     5",
-    "     8", "     0", "     5", "     0", "     2", "     0", "     1", "     1", "     5", "     0",
-    "     1", "     0", "  2", "  0", "    51", "    30", "ON"};
+    "Korvath Dominion", "  6",    " 5",     "   290", " 5",     "   525", " 40",
+    "    97",           "    12", "  64.7", "     5", "     8", "     0", "     5",
+    "     0",           "     2", "     0", "     1", "     1", "     5", "     0",
+    "     1",           "     0", "  2",    "  0",    "    51", "    30", "ON"};
 
 TEST_F(SampleSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     ASSERT_EQ(Run("session1.cap", "out1"), 0);
@@ -175,7 +182,7 @@ TEST_F(SampleSessions, LineFeedOnlyCaptureConvertsLikeItsCrLfOriginal) {
     std::erase(lf_only, '\r');
     ASSERT_LT(lf_only.size(), original.size());
     const std::pair<const char*, const std::vector<uint8_t>*> runs[] = {{"crlf", &original},
-                                                                       {"lf", &lf_only}};
+                                                                        {"lf", &lf_only}};
     for (const auto& [dir, bytes] : runs) {
         fs::create_directory(dir);
         testing::WriteBytes(std::string(dir) + "/session.cap", *bytes);
@@ -186,7 +193,8 @@ TEST_F(SampleSessions, LineFeedOnlyCaptureConvertsLikeItsCrLfOriginal) {
     }
     EXPECT_TRUE(Has(OutputLines("lf.out"), "Working on fleet # 4"));
     EXPECT_EQ(FileBytes("lf.out"), FileBytes("crlf.out"));
-    for (const char* file : {"Planets.dat", "Navi.Dat", "StarBase.Dat", "Imperi.Dat", "Profilo.Dat"}) {
+    for (const char* file :
+         {"Planets.dat", "Navi.Dat", "StarBase.Dat", "Imperi.Dat", "Profilo.Dat"}) {
         SCOPED_TRACE(file);
         const std::vector<uint8_t> crlf = FileBytes(ec::ResolveName(std::string("crlf/") + file));
         EXPECT_FALSE(crlf.empty());

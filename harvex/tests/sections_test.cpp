@@ -33,7 +33,9 @@ ec::EmpireRecord Empire(const std::string& name, const std::string& id, const st
     return e;
 }
 
-std::string Right(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
+std::string Right(const std::string& s, std::size_t n) {
+    return std::string(n - s.size(), ' ') + s;
+}
 
 class Sections : public testing::TempDirTest {};
 
@@ -53,7 +55,7 @@ void CheckEmpireCases(const EmpireCase (&cases)[N]) {
         EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(tc.expected)) << tc.name;
         EXPECT_TRUE(s.state.empires_done) << tc.name;
         EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Searching enemy Empires data .....",
-                                                      "Searching profile data ....."}))
+                                                       "Searching profile data ....."}))
             << tc.name;
     }
 }
@@ -80,7 +82,8 @@ TEST_F(Sections, EmpireListRecordsInTableOrder) {
         {"twelve empires with a page prompt after the eighth", twelve, twelve_records},
         {"a blank line gives an empty record",
          {kHeader, kRule, full, "", mine, kRule},
-         {Empire(Pad("The Old Guard", 24), "AB", " 12", "  1500", "Neutral"), Empire("", "", "", "", ""),
+         {Empire(Pad("The Old Guard", 24), "AB", " 12", "  1500", "Neutral"),
+          Empire("", "", "", "", ""),
           Empire(Pad("Home Empire", 24), "CD", "  3", "   120", "  *")}},
         {"box-drawing rule lines",
          {kHeader, kBoxRule, full, kBoxRule},
@@ -98,9 +101,15 @@ TEST_F(Sections, EmpireListRecordsInTableOrder) {
 
 // The later layout: last year's figures in parentheses after the current
 // ones, "(" in column 38.
-std::string LaterEmpireLine(const std::string& name, const std::string& id, const std::string& planets,
-                            const std::string& production, const std::string& status) {
-    return Line({{1, name}, {25, id}, {33, planets}, {38, "(  9)"}, {51, production}, {59, "(  498)"},
+std::string LaterEmpireLine(const std::string& name, const std::string& id,
+                            const std::string& planets, const std::string& production,
+                            const std::string& status) {
+    return Line({{1, name},
+                 {25, id},
+                 {33, planets},
+                 {38, "(  9)"},
+                 {51, production},
+                 {59, "(  498)"},
                  {73, status}});
 }
 
@@ -124,18 +133,22 @@ TEST_F(Sections, EmpireRecordsStandAtTheirIds) {
         {"a skipped ID leaves empty records",
          {kHeader, kRule, line("One", " 1"), line("Two", " 2"), line("Six", " 6"), kRule},
          {rec("One", " 1"), rec("Two", " 2"), none, none, none, rec("Six", " 6")}},
-        {"a list that starts at ID 3", {kHeader, kRule, line("Three", " 3"), kRule},
+        {"a list that starts at ID 3",
+         {kHeader, kRule, line("Three", " 3"), kRule},
          {none, none, rec("Three", " 3")}},
-        {"IDs out of order", {kHeader, kRule, line("Two", " 2"), line("One", " 1"), kRule},
+        {"IDs out of order",
+         {kHeader, kRule, line("Two", " 2"), line("One", " 1"), kRule},
          {rec("One", " 1"), rec("Two", " 2")}},
         {"a blank line takes the next position; the next ID puts the list right",
          {kHeader, kRule, line("One", " 1"), "", line("Four", " 4"), kRule},
          {rec("One", " 1"), Empire("", "", "", "", ""), none, rec("Four", " 4")}},
         {"an ID beyond 25 or of letters takes the next position",
-         {kHeader, kRule, line("One", " 1"), line("Big", "26"), line("Zero", " 0"), line("Abc", "AB"), kRule},
+         {kHeader, kRule, line("One", " 1"), line("Big", "26"), line("Zero", " 0"),
+          line("Abc", "AB"), kRule},
          {rec("One", " 1"), rec("Big", "26"), rec("Zero", " 0"), rec("Abc", "AB")}},
         {"a page prompt takes no position",
-         {kHeader, kRule, line("One", " 1"), "More? [Y]es, <N>o, <NS> (non-stop) -> Y", line("Next", "  "), kRule},
+         {kHeader, kRule, line("One", " 1"), "More? [Y]es, <N>o, <NS> (non-stop) -> Y",
+          line("Next", "  "), kRule},
          {rec("One", " 1"), rec("Next", "  ")}},
         {"later lines with a skipped ID",
          {"Empire Name             ID     Planets Owned", kRule,
@@ -172,8 +185,12 @@ TEST_F(Sections, EmpireListWithoutClosingRuleSwallowsTheRest) {
 
 // A profile section after a one-line empire list.
 std::vector<std::string> WithProfile(const std::vector<std::string>& profile_lines) {
-    std::vector<std::string> capture = {kHeader, kRule, EmpireLine("A", "AA", "1", "1", "ENEMY"), kRule,
-                                        "      Empire Name: Star League of Zed  (extra)", "second line"};
+    std::vector<std::string> capture = {kHeader,
+                                        kRule,
+                                        EmpireLine("A", "AA", "1", "1", "ENEMY"),
+                                        kRule,
+                                        "      Empire Name: Star League of Zed  (extra)",
+                                        "second line"};
     capture.insert(capture.end(), profile_lines.begin(), profile_lines.end());
     return capture;
 }
@@ -264,11 +281,15 @@ TEST_F(Sections, ProfileLineRules) {
     const ProfileCase cases[] = {
         {"every line rule", full_lines, full},
         {"a 40-character planets line",
-         {Labelled("Number of Planets   :", 26, " 12", 40, "x").substr(0, 40), kRule}, short_planets},
+         {Labelled("Number of Planets   :", 26, " 12", 40, "x").substr(0, 40), kRule},
+         short_planets},
         {"a line with Cruisers and Destroyers fills the destroyers",
-         {Labelled("Destroyers and Cruisers", 20, "     4", 60, "     6"), kRule}, both},
+         {Labelled("Destroyers and Cruisers", 20, "     4", 60, "     6"), kRule},
+         both},
         {"armies label without its blanks is ignored", {"Armies: 400", kRule}, no_figures},
-        {"a rule line as second line is skipped", {Labelled("Scouts", 20, "     1"), kBoxRule}, second_rule},
+        {"a rule line as second line is skipped",
+         {Labelled("Scouts", 20, "     1"), kBoxRule},
+         second_rule},
         {"no closing rule: read to the end", {Labelled("Scouts", 20, "     1")}, second_rule},
     };
     for (const auto& tc : cases) {
@@ -280,7 +301,8 @@ TEST_F(Sections, ProfileLineRules) {
         s.Capture(capture);
         ScanCapture(s.state);
         EXPECT_TRUE(s.state.profile_done) << tc.name;
-        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{tc.expected})) << tc.name;
+        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{tc.expected}))
+            << tc.name;
         const std::vector<std::string> lines = s.Lines();
         ASSERT_GE(lines.size(), 3u) << tc.name;
         EXPECT_EQ(lines[2], "Searching planets data .....") << tc.name;
@@ -309,9 +331,11 @@ TEST_F(Sections, ProfileBeforeTheEmpireListIsReadAndTheListAfterIt) {
     const Case cases[] = {
         {"the profile alone", {profile_header, kRule, count, tax, kRule}, false},
         {"the profile, then the list",
-         {profile_header, kRule, count, tax, kRule, kHeader, kRule, empire, kRule}, true},
+         {profile_header, kRule, count, tax, kRule, kHeader, kRule, empire, kRule},
+         true},
         {"a line with \"Empire Name:\" and the list's columns is still the profile",
-         {"      Empire Name: Mine       ID     Planets", kRule, count, tax, kRule}, false,
+         {"      Empire Name: Mine       ID     Planets", kRule, count, tax, kRule},
+         false,
          "Mine       ID     Pl"},
     };
     for (const Case& c : cases) {
@@ -322,12 +346,13 @@ TEST_F(Sections, ProfileBeforeTheEmpireListIsReadAndTheListAfterIt) {
         EXPECT_TRUE(s.state.profile_done) << c.name;
         ec::ProfileRecord expected = profile;
         expected.empire_name.Set(c.empire_name);
-        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{expected})) << c.name;
+        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{expected}))
+            << c.name;
         EXPECT_EQ(s.state.empires_done, c.list_read) << c.name;
         EXPECT_EQ(std::filesystem::exists("Imperi.Dat"), c.list_read) << c.name;
         if (c.list_read) {
-            EXPECT_EQ(FileBytes("Imperi.Dat"),
-                      Bytes(std::vector<ec::EmpireRecord>{Empire(Pad("Mine", 24), " 1", "  5", "   100", "  *")}))
+            EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(std::vector<ec::EmpireRecord>{Empire(
+                                                   Pad("Mine", 24), " 1", "  5", "   100", "  *")}))
                 << c.name;
         }
     }

@@ -89,9 +89,11 @@ TEST(TextOps, ConvertAcceptsOnlyBlanksSignAndDigits) {
 // with blanks between sign and digits.
 TEST(TextOps, ConvertIgnoringBlanksMatchesConvertOfTheBlankFreeText) {
     const std::vector<std::string> texts = {
-        "123", "   42", "+7", "-7", "  -300", "007", "32767", "32768", "65536", "70000", "-32769", "", "   ",
-        "-", "12 ", "1 2", "12a", "100.", "- 5", "+-5", " 1 9 8 ", "2 0 9 7 1", "+ ", " - 3 2 7 6 9",
-        "a1", "1-", "--1", "  +  0  ", "\t1", std::string("1\0", 2),
+        "123",   "   42", "+7",      "-7",        "  -300", "007",
+        "32767", "32768", "65536",   "70000",     "-32769", "",
+        "   ",   "-",     "12 ",     "1 2",       "12a",    "100.",
+        "- 5",   "+-5",   " 1 9 8 ", "2 0 9 7 1", "+ ",     " - 3 2 7 6 9",
+        "a1",    "1-",    "--1",     "  +  0  ",  "\t1",    std::string("1\0", 2),
     };
     for (const std::string& text : texts) {
         int16_t expected = 99;
@@ -133,7 +135,8 @@ TEST(TextOps, RuleLineFoundWhereverTheRunStands) {
                 std::string line(120, 'x');
                 line.replace(at, length, length, c);
                 EXPECT_EQ(IsRuleLine(line), length >= 25) << "run of " << length << " at " << at;
-                EXPECT_EQ(IsRuleLine(line.substr(0, at + length)), length >= 25) << "ending the line";
+                EXPECT_EQ(IsRuleLine(line.substr(0, at + length)), length >= 25)
+                    << "ending the line";
             }
         }
     }

@@ -36,7 +36,8 @@ Result RunBinary(const std::string& args) {
     return r;
 }
 
-const std::string kBanner = "Lattor v 1.00    EC(tm) map converter\nby the Quindar companion crew\n";
+const std::string kBanner =
+    "Lattor v 1.00    EC(tm) map converter\nby the Quindar companion crew\n";
 
 TEST(LattorBinaryTest, ExitCodesAndMessages) {
     struct Case {
@@ -124,8 +125,8 @@ TEST(LattorBinaryTest, FileFaultsStopWithRuntimeErrorAndLeaveNothingBehind) {
          "Runtime error 5 at create Planets.pos."},
         {"the grid file is a folder", [] { std::filesystem::create_directory("PLANETS.POS"); },
          "SAMPLE", 5, "Runtime error 5 at rename Planets.pos."},
-        {"the capture is a folder", [] { std::filesystem::create_directory("map.cap"); },
-         "map.cap", 5, "Runtime error 5 at open map.cap."},
+        {"the capture is a folder", [] { std::filesystem::create_directory("map.cap"); }, "map.cap",
+         5, "Runtime error 5 at open map.cap."},
     };
     const std::vector<uint8_t> previous(2025, 1);
     for (const Case& c : cases) {
@@ -160,7 +161,8 @@ std::vector<uint8_t> GarbageCapture(unsigned seed, bool with_header) {
         if (with_header && (line == 100 || kind == 0)) {
             out.insert(out.end(), header.begin(), header.end());
         } else if (kind == 1) {
-            const std::string row = std::to_string(rng() % 50) + "| * |*  |" + std::string(rng() % 400, '*');
+            const std::string row =
+                std::to_string(rng() % 50) + "| * |*  |" + std::string(rng() % 400, '*');
             out.insert(out.end(), row.begin(), row.end());
         } else {
             const std::size_t len = kind == 2 ? 1000 + rng() % 20000 : rng() % 120;

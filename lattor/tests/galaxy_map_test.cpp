@@ -1,13 +1,13 @@
 // The galaxy map reader over lines: header detection, map sizes, strip
 // columns, the row-label substring rule and the end of the map.
+#include "lattor/galaxy_map.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "lattor/galaxy_map.h"
 
 namespace lattor {
 namespace {
@@ -71,7 +71,7 @@ TEST(GalaxyMapTest, HeaderIsExactly75Characters) {
 struct SizeCase {
     const char* name;
     std::string line;
-    ScanStep step;     // after this first line
+    ScanStep step;  // after this first line
     int map_size;
 };
 
@@ -117,7 +117,7 @@ TEST(GalaxyMapTest, NoHeaderFails) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"45| * |", "text"},
-        {kHeader + " "},                        // trailing blank
+        {kHeader + " "},                          // trailing blank
         {kHeader.substr(0, kHeader.size() - 4)},  // 17 cells
         {" " + kHeader},
     };
@@ -136,19 +136,24 @@ struct ColumnCase {
     const char* name;
     int strip;  // 1, 2 or 3
     int pos;
-    int x;      // expected X, 0 = not stored
+    int x;  // expected X, 0 = not stored
 };
 
 TEST(GalaxyMapTest, StripColumns) {
     const std::vector<ColumnCase> cases = {
-        {"strip 1 pos 5", 1, 5, 1},    {"strip 1 pos 8", 1, 8, 1},
-        {"strip 1 pos 9", 1, 9, 2},    {"strip 1 pos 73", 1, 73, 18},
+        {"strip 1 pos 5", 1, 5, 1},
+        {"strip 1 pos 8", 1, 8, 1},
+        {"strip 1 pos 9", 1, 9, 2},
+        {"strip 1 pos 73", 1, 73, 18},
         {"strip 1 pos 4 left of map", 1, 4, 0},
         {"strip 1 pos 1 left of map", 1, 1, 0},
-        {"strip 2 pos 5", 2, 5, 19},   {"strip 2 pos 8", 2, 8, 19},
-        {"strip 2 pos 9", 2, 9, 20},   {"strip 2 pos 73", 2, 73, 36},
+        {"strip 2 pos 5", 2, 5, 19},
+        {"strip 2 pos 8", 2, 8, 19},
+        {"strip 2 pos 9", 2, 9, 20},
+        {"strip 2 pos 73", 2, 73, 36},
         {"strip 2 pos 4", 2, 4, 18},
-        {"strip 3 pos 37", 3, 37, 45}, {"strip 3 pos 40", 3, 40, 45},
+        {"strip 3 pos 37", 3, 37, 45},
+        {"strip 3 pos 40", 3, 40, 45},
         {"strip 3 pos 41 right of map", 3, 41, 0},
         {"strip 3 pos 255 right of map", 3, 255, 0},
     };
@@ -180,14 +185,11 @@ TEST(GalaxyMapTest, RowLabelIsASubstringOfTheWholeLine) {
     // Lines without the awaited label are passed over even when they look
     // exactly like a map row.
     FedRun r = Feed({
-        kHeader,
-        Row(18, {}),
-        Row(16, {3}),                          // skipped: row 17 awaited
-        Marks("no label here", {9}),           // skipped
-        Marks("  xx 17 yy", {5, 13, 61}),      // row 17, three planets
-        Row(15, {}) + " 16",                   // row 16 (label at the end)
-        Marks("ignored", {}),
-        Marks("x 2150", {17}),                 // contains "15": row 15
+        kHeader, Row(18, {}), Row(16, {3}),           // skipped: row 17 awaited
+        Marks("no label here", {9}),                  // skipped
+        Marks("  xx 17 yy", {5, 13, 61}),             // row 17, three planets
+        Row(15, {}) + " 16",                          // row 16 (label at the end)
+        Marks("ignored", {}), Marks("x 2150", {17}),  // contains "15": row 15
     });
     EXPECT_EQ(r.step, ScanStep::kFinish);
     EXPECT_EQ(SetCells(r.state.grid),
@@ -228,8 +230,8 @@ TEST(GalaxyMapTest, FullMapEndsAfterRowOneOfTheThirdStrip) {
 TEST(GalaxyMapTest, SmallMapLinesWithTopLabelBecomeAFurtherStrip) {
     std::vector<std::string> lines = {kHeader};
     for (int y = 18; y >= 1; --y) lines.push_back(Row(y, {}));
-    lines.push_back(Marks("Next turn 18", {13}));   // row 18 of strip 2: X 21
-    lines.push_back(Marks("then 17", {5}));         // row 17 of strip 2: X 19
+    lines.push_back(Marks("Next turn 18", {13}));  // row 18 of strip 2: X 21
+    lines.push_back(Marks("then 17", {5}));        // row 17 of strip 2: X 19
     FedRun r = Feed(lines);
     EXPECT_EQ(r.step, ScanStep::kFinish);
     EXPECT_EQ(SetCells(r.state.grid), (std::set<std::pair<int, int>>{{21, 18}, {19, 17}}));
@@ -285,7 +287,8 @@ TEST(GalaxyMapTest, LaterHeaderIs77CharactersAndStartsTheMap) {
     const FedRun earlier = Feed({kHeader, Row(18, {})});
     EXPECT_FALSE(earlier.state.strict_rows);
     // Not the later header: a blank more or less, a trailing blank.
-    for (const std::string& near : {kLaterHeader.substr(1), " " + kLaterHeader, kLaterHeader + " "}) {
+    for (const std::string& near :
+         {kLaterHeader.substr(1), " " + kLaterHeader, kLaterHeader + " "}) {
         EXPECT_FALSE(Feed({near, LaterRow(18, {})}).state.header_found) << near;
     }
 }

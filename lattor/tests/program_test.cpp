@@ -1,6 +1,8 @@
 // Lattor's program run in-process on the headless console: messages and
 // their order, the grid file, the previous grid kept on failed runs, and the
 // title screen in colour mode.
+#include "lattor/program.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "conkit/headless.h"
 #include "conkit/helpers.h"
-#include "common/durable_file.h"
-#include "lattor/program.h"
 #include "lattor/tests/support.h"
 
 namespace lattor {
@@ -24,7 +25,8 @@ using namespace testing;
 const std::vector<std::string> kBanner = {std::string(kBannerLine), std::string(kMakerLine)};
 
 HeadlessOptions PlainMode(int mode = conkit::kModeMono) {
-    return {mode, mode == conkit::kModeMono ? conkit::kEquipmentMono80 : conkit::kEquipmentColour80};
+    return {mode,
+            mode == conkit::kModeMono ? conkit::kEquipmentMono80 : conkit::kEquipmentColour80};
 }
 
 std::vector<std::string> Lines(std::initializer_list<std::string> tail) {
@@ -38,7 +40,8 @@ TEST(LattorProgramTest, SampleCapturesGiveExactlyTheirPlanets) {
         SCOPED_TRACE("galaxy" + std::to_string(size));
         TempDir dir;
         HeadlessConsole con(PlainMode());
-        const std::vector<std::string> params = {SamplePath("galaxy" + std::to_string(size) + ".cap")};
+        const std::vector<std::string> params = {
+            SamplePath("galaxy" + std::to_string(size) + ".cap")};
         EXPECT_EQ(RunLattor(con, params), RunEnd::kMapWritten);
         Cells cells;
         ASSERT_TRUE(GridCells(ReadBytes("Planets.pos"), cells));
@@ -58,8 +61,8 @@ struct RunCase {
     std::optional<std::vector<uint8_t>> capture;  // none: the file is missing
     bool with_param;
     RunEnd end;
-    std::vector<std::string> tail;      // transcript after the banner
-    std::optional<Cells> grid;          // none: the previous grid stays
+    std::vector<std::string> tail;  // transcript after the banner
+    std::optional<Cells> grid;      // none: the previous grid stays
 };
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
@@ -78,36 +81,96 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
     for (const auto& l : map18) lf_only += l + "\n";
 
     const std::vector<RunCase> cases = {
-        {"no parameter", std::nullopt, false, RunEnd::kUsage, {"Lattor [capture_file]"}, std::nullopt},
-        {"missing capture", std::nullopt, true, RunEnd::kFileNotFound, {"File not found!"}, std::nullopt},
-        {"empty capture", Bytes(""), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", ""}, std::nullopt},
-        {"no header", CaptureBytes({"Hello 45", "45| * |", "bye"}), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", "bye"}, std::nullopt},
-        {"header with trailing blank", CaptureBytes({kHeader + " ", RowLine(45, {1})}), true,
-         RunEnd::kMapError, {"Searching start of file", "", "error!", RowLine(45, {1})}, std::nullopt},
-        {"size 30", CaptureBytes({kHeader, "30|   | * |", RowLine(29, {})}), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", "30|   | * |"}, std::nullopt},
-        {"size 4", CaptureBytes({"x", kHeader, "4", "45"}), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", "4"}, std::nullopt},
-        {"blank before size", CaptureBytes({kHeader, " 45| * |"}), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", " 45| * |"}, std::nullopt},
-        {"header is the last line", CaptureBytes({"menu 45", kHeader}), true, RunEnd::kMapWritten,
-         {"Searching start of file", "", "Ok."}, Cells{}},
-        {"map of 18", CaptureBytes(map18), true, RunEnd::kMapWritten,
-         {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
-        {"carriage returns only", CaptureBytes(map18, "\r"), true, RunEnd::kMapWritten,
-         {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
-        {"line feeds only", Bytes(lf_only), true, RunEnd::kMapWritten,
-         {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, cells18},
-        {"line feeds and one carriage return", Bytes(lf_only + "\r"), true, RunEnd::kMapError,
-         {"Searching start of file", "", "error!", lf_only.substr(0, 255)}, std::nullopt},
+        {"no parameter",
+         std::nullopt,
+         false,
+         RunEnd::kUsage,
+         {"Lattor [capture_file]"},
+         std::nullopt},
+        {"missing capture",
+         std::nullopt,
+         true,
+         RunEnd::kFileNotFound,
+         {"File not found!"},
+         std::nullopt},
+        {"empty capture",
+         Bytes(""),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", ""},
+         std::nullopt},
+        {"no header",
+         CaptureBytes({"Hello 45", "45| * |", "bye"}),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", "bye"},
+         std::nullopt},
+        {"header with trailing blank",
+         CaptureBytes({kHeader + " ", RowLine(45, {1})}),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", RowLine(45, {1})},
+         std::nullopt},
+        {"size 30",
+         CaptureBytes({kHeader, "30|   | * |", RowLine(29, {})}),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", "30|   | * |"},
+         std::nullopt},
+        {"size 4",
+         CaptureBytes({"x", kHeader, "4", "45"}),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", "4"},
+         std::nullopt},
+        {"blank before size",
+         CaptureBytes({kHeader, " 45| * |"}),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", " 45| * |"},
+         std::nullopt},
+        {"header is the last line",
+         CaptureBytes({"menu 45", kHeader}),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "", "Ok."},
+         Cells{}},
+        {"map of 18",
+         CaptureBytes(map18),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         cells18},
+        {"carriage returns only",
+         CaptureBytes(map18, "\r"),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         cells18},
+        {"line feeds only",
+         Bytes(lf_only),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         cells18},
+        {"line feeds and one carriage return",
+         Bytes(lf_only + "\r"),
+         true,
+         RunEnd::kMapError,
+         {"Searching start of file", "", "error!", lf_only.substr(0, 255)},
+         std::nullopt},
         {"Ctrl-Z ends the capture",
-         Bytes(kHeader + "\r\n" + RowLine(18, {4}) + "\r\n\x1a" + RowLine(17, {5}) + "\r\n"), true,
-         RunEnd::kMapWritten, {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         Bytes(kHeader + "\r\n" + RowLine(18, {4}) + "\r\n\x1a" + RowLine(17, {5}) + "\r\n"),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
          Cells{{4, 18}}},
-        {"small map then a further strip", CaptureBytes(further_strip), true, RunEnd::kMapWritten,
-         {"Searching start of file", "Map 18x18 Detected", "", "Ok."}, further_cells},
+        {"small map then a further strip",
+         CaptureBytes(further_strip),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         further_cells},
     };
     const std::vector<uint8_t> previous(ec::PositionGrid::kSize, 1);
     for (const auto& c : cases) {
@@ -155,9 +218,7 @@ constexpr std::string_view kBannerFill = " Lattor V 1.00 ";
 
 // The screen text of a window row (window rows count from 1 at screen row 6,
 // columns 21-59).
-std::string WindowRow(const conkit::Console& con, int row) {
-    return con.RowText(5 + row, 21, 59);
-}
+std::string WindowRow(const conkit::Console& con, int row) { return con.RowText(5 + row, 21, 59); }
 
 std::string Padded(std::string s, std::size_t width = 39) {
     s.resize(width, ' ');
@@ -191,8 +252,10 @@ TEST(LattorTitleScreenTest, ColourRunShowsBannerWindowAndProgressThenRestores) {
     for (int row = 2; row <= 24; ++row)
         for (int col = 1; col <= 80; ++col) {
             if (col >= 20 && col <= 60 && row >= 5 && row <= 17) continue;
-            const std::size_t i = static_cast<std::size_t>((row - 2) * 80 + col - 1) % kBannerFill.size();
-            ASSERT_EQ(con.Peek(col, row).ch, static_cast<uint8_t>(kBannerFill[i])) << col << "," << row;
+            const std::size_t i =
+                static_cast<std::size_t>((row - 2) * 80 + col - 1) % kBannerFill.size();
+            ASSERT_EQ(con.Peek(col, row).ch, static_cast<uint8_t>(kBannerFill[i]))
+                << col << "," << row;
         }
     EXPECT_EQ(con.Peek(1, 2).attr, 12 + 16 * 4);
     EXPECT_EQ(con.Peek(61, 10).attr, 8);  // shadow right of the window

@@ -9,8 +9,8 @@ constexpr uint8_t kEnter = 13;
 constexpr uint8_t kEsc = 27;
 constexpr uint8_t kBackspace = 8;
 
-void DrawField(Graph& graph, int x, int y, int max_length, int background,
-               const std::string& text, bool cursor) {
+void DrawField(Graph& graph, int x, int y, int max_length, int background, const std::string& text,
+               bool cursor) {
     graph.SetFillStyle(kSolidFill, background);
     graph.Bar(x, y - 4, x + 8 * max_length + 8, y + 4);
     graph.OutTextXY(x, y, text);

@@ -51,13 +51,16 @@ void DrawSolidLineInFrame(Frame& frame, int x1, int y1, int x2, int y2, uint8_t 
     // written is a palette index 0-15.
     switch (mode) {
         case kXorPut:
-            Walk(frame, x1, y1, x2, y2, [color](uint8_t old) -> uint8_t { return (old ^ color) & 15; });
+            Walk(frame, x1, y1, x2, y2,
+                 [color](uint8_t old) -> uint8_t { return (old ^ color) & 15; });
             return;
         case kOrPut:
-            Walk(frame, x1, y1, x2, y2, [color](uint8_t old) -> uint8_t { return (old | color) & 15; });
+            Walk(frame, x1, y1, x2, y2,
+                 [color](uint8_t old) -> uint8_t { return (old | color) & 15; });
             return;
         case kAndPut:
-            Walk(frame, x1, y1, x2, y2, [color](uint8_t old) -> uint8_t { return old & color & 15; });
+            Walk(frame, x1, y1, x2, y2,
+                 [color](uint8_t old) -> uint8_t { return old & color & 15; });
             return;
         case kNotPut: {
             const auto value = static_cast<uint8_t>(~color & 15);

@@ -58,7 +58,9 @@ class HeadlessDisplay : public Display {
     size_t Pending() const { return script_.size(); }
     // Called at every Delay with its length and the frame shown meanwhile
     // (e.g. a message that stays on the screen only while the program waits).
-    void OnDelay(std::function<void(int ms, const Frame& shown)> watch) { delay_watch_ = std::move(watch); }
+    void OnDelay(std::function<void(int ms, const Frame& shown)> watch) {
+        delay_watch_ = std::move(watch);
+    }
 
     bool Open(std::string& reason) override;
     void Close() override { open_ = false; }

@@ -21,13 +21,13 @@ namespace kit {
 // Displays that do not implement it are taken to have one (a window system
 // always has a pointer once a window can be opened).
 class PointerDeviceQuery {
-public:
+  public:
     virtual ~PointerDeviceQuery() = default;
     virtual bool HasPointerDevice() const = 0;
 };
 
 class Input {
-public:
+  public:
     // Polls that find nothing before polling starts to sleep a little, so that
     // an idle polling loop does not keep a processor busy.
     static constexpr int kBusyPolls = 20;
@@ -77,7 +77,7 @@ public:
     // The player closed the window (or the program was asked to end).
     bool quit_requested() const { return quit_; }
 
-private:
+  private:
     static int Index(MouseButton b) { return b == MouseButton::kLeft ? 0 : 1; }
     void Apply(const InputEvent& event);
     void PushKey(uint8_t code);

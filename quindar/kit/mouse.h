@@ -23,7 +23,7 @@ struct PointerPosition {
 };
 
 class Mouse {
-public:
+  public:
     explicit Mouse(Input& input) : input_(input) {}
     Mouse(const Mouse&) = delete;
     Mouse& operator=(const Mouse&) = delete;
@@ -61,7 +61,7 @@ public:
 
     Input& input() { return input_; }
 
-private:
+  private:
     bool TakePress(MouseButton button);
 
     Input& input_;

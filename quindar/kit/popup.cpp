@@ -4,8 +4,8 @@
 
 namespace kit {
 
-bool PopupStack::Open(Graph& graph, int x1, int y1, int x2, int y2, int line_style,
-                      int frame_color, int fill_pattern, int fill_color) {
+bool PopupStack::Open(Graph& graph, int x1, int y1, int x2, int y2, int line_style, int frame_color,
+                      int fill_pattern, int fill_color) {
     if (depth_ > kSlots) return false;
 
     const ViewPortType saved_view = graph.GetViewSettings();

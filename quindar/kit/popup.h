@@ -21,12 +21,12 @@ struct PopupSlot {
     std::vector<uint8_t> image;  // the pixels under the panel
     int16_t image_x = 0;         // the panel's top left corner on the screen
     int16_t image_y = 0;
-    int color = 0;               // the drawing colour before the panel opened
+    int color = 0;  // the drawing colour before the panel opened
     uint32_t image_size = 0;
 };
 
 class PopupStack {
-public:
+  public:
     static constexpr int kSlots = 10;
     // Memory the saved images may take together: room for every slot to hold
     // a whole screen.
@@ -50,7 +50,7 @@ public:
     // Closes the last opened panel; nothing when none is open.
     void Close(Graph& graph);
 
-private:
+  private:
     int depth_ = 1;
     std::array<PopupSlot, kSlots + 1> slots_;  // 1 to 10
     std::size_t budget_ = kDefaultMemoryBudget;

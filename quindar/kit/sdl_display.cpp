@@ -243,7 +243,8 @@ bool SdlDisplay::Open(std::string& reason) {
     // slower. The picture is the same: the 640 x 480 frame scaled by whole
     // pixels.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (state->window) state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
+    if (state->window)
+        state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_SOFTWARE);
     if (state->renderer) {
         SDL_RenderSetLogicalSize(state->renderer, kScreenWidth, kScreenHeight);
         SDL_RenderSetIntegerScale(state->renderer, SDL_TRUE);

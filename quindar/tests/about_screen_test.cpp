@@ -1,5 +1,7 @@
 // The about screen: its box and lines, closed by either mouse button with
 // the screen put back exactly.
+#include "quindar/about_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,7 +10,6 @@
 #include "fixture_data.h"
 #include "kit/graph.h"
 #include "kit/testing/golden.h"
-#include "quindar/about_screen.h"
 #include "screen_check.h"
 #include "shared_run.h"
 #include "viewer_run.h"
@@ -33,7 +34,7 @@ click 40 365
 )";
 
 class AboutRun : public SharedRun<AboutRun> {
-public:
+  public:
     static void WriteData() { WriteFixtureData(); }
     static std::string Script() { return kScript; }
 };
@@ -52,7 +53,8 @@ TEST_F(AboutRun, BoxWithItsLines) {
         by_colour[line.colour].insert(p.begin(), p.end());
     }
     for (const auto& [colour, pixels] : by_colour) {
-        EXPECT_TRUE(SamePixels(pixels, PixelsOfColour(f, 181, 201, 599, 349, colour))) << "colour " << colour;
+        EXPECT_TRUE(SamePixels(pixels, PixelsOfColour(f, 181, 201, 599, 349, colour)))
+            << "colour " << colour;
     }
     EXPECT_EQ(AboutLines().front().text.substr(0, 11), "Quindar 1.0");
     EXPECT_EQ(AboutLines().back().text, "....press mouse button....");

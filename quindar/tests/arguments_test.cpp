@@ -38,7 +38,11 @@ TEST(Arguments, Table) {
         {"tour without a folder", {"--tour"}, RunMode::kBadArguments, "", false},
         {"option as folder", {"--tour", "--help"}, RunMode::kBadArguments, "", false},
         {"tour with ships", {"--tour", "p", "--ships"}, RunMode::kBadArguments, "", true},
-        {"tour and snapshot", {"--tour", "p", "--snapshot", "m.png"}, RunMode::kBadArguments, "m.png", false},
+        {"tour and snapshot",
+         {"--tour", "p", "--snapshot", "m.png"},
+         RunMode::kBadArguments,
+         "m.png",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

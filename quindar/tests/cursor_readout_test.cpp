@@ -2,7 +2,6 @@
 // the cell, the no-data box, the highlighted cell and its mark afterwards,
 // and clicks that do nothing.
 #include "quindar/cursor_readout.h"
-#include "quindar/planet_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "kit/testing/golden.h"
 #include "quindar/map_geometry.h"
 #include "quindar/map_window.h"
+#include "quindar/planet_editor.h"
 #include "quindar/planet_panel.h"
 #include "quindar/zoom_loop.h"
 #include "screen_check.h"

@@ -16,9 +16,11 @@ namespace {
 template <typename T>
 void WriteAll(const char* name, const std::vector<T>& records) {
     ec::RecordFile file(T::kSize);
-    if (file.Create(name) != ec::IoError::kNone) throw std::runtime_error("cannot create fixture file");
+    if (file.Create(name) != ec::IoError::kNone)
+        throw std::runtime_error("cannot create fixture file");
     for (const T& r : records) {
-        if (file.Write(r) != ec::IoError::kNone) throw std::runtime_error("cannot write fixture file");
+        if (file.Write(r) != ec::IoError::kNone)
+            throw std::runtime_error("cannot write fixture file");
     }
     file.Close();
 }
@@ -64,7 +66,8 @@ ec::FleetRecord Fleet(int number, FixtureCell c, const char* orders = "Guard/blo
 
 void WriteFixtureData() {
     ec::PositionGrid grid;
-    for (FixtureCell c : {kMine, kEnemy, kNeutral, kUnknown, kFree, kLost, kNoRecord, kFourFleets}) {
+    for (FixtureCell c :
+         {kMine, kEnemy, kNeutral, kUnknown, kFree, kLost, kNoRecord, kFourFleets}) {
         grid.Cell(c.x, c.y) = 1;
     }
     WriteAll("Planets.Pos", std::vector<ec::PositionGrid>{grid});
@@ -79,16 +82,15 @@ void WriteFixtureData() {
     unknown.armies = 9999;
     unknown.ground_batteries = 9999;
     unknown.efficiency = 255;
-    WriteAll("Planets.dat",
-             std::vector<ec::PlanetRecord>{
-                 Planet(kMine, 0, "Homeworld Prime Station   "),
-                 Planet(kEnemy, 1, "Dread"),
-                 Planet(kNeutral, 2, "Bazaar"),
-                 unknown,
-                 Planet(kFree, 101, "Wild"),
-                 Planet(kLost, 26, "Fallen"),
-                 Planet(kNotInGrid, 2, "Hidden"),
-             });
+    WriteAll("Planets.dat", std::vector<ec::PlanetRecord>{
+                                Planet(kMine, 0, "Homeworld Prime Station   "),
+                                Planet(kEnemy, 1, "Dread"),
+                                Planet(kNeutral, 2, "Bazaar"),
+                                unknown,
+                                Planet(kFree, 101, "Wild"),
+                                Planet(kLost, 26, "Fallen"),
+                                Planet(kNotInGrid, 2, "Hidden"),
+                            });
 
     ec::FleetRecord seeking = Fleet(3, kFourFleets, "Seek Home");
     seeking.battleships = 2;
@@ -97,9 +99,10 @@ void WriteFixtureData() {
     seeking.target_y = 20;
     seeking.time = 4;
     seeking.roe = 6;
-    WriteAll("Navi.Dat", std::vector<ec::FleetRecord>{Fleet(1, kFourFleets), Fleet(2, kFourFleets, "Join fleet #1 now"),
-                                                       seeking, Fleet(4, kFourFleets, "No standing orders"),
-                                                       Fleet(5, kOneFleet)});
+    WriteAll("Navi.Dat",
+             std::vector<ec::FleetRecord>{
+                 Fleet(1, kFourFleets), Fleet(2, kFourFleets, "Join fleet #1 now"), seeking,
+                 Fleet(4, kFourFleets, "No standing orders"), Fleet(5, kOneFleet)});
     ec::StarbaseRecord base;
     base.number = 1;
     base.x = static_cast<uint8_t>(kStarbase.x);

@@ -35,12 +35,12 @@ ec::ProfileRecord FixtureProfile();
 
 // A fresh temporary directory that is the current directory while it lives.
 class TempWorkDir {
-public:
+  public:
     TempWorkDir();
     ~TempWorkDir();
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::string previous_;
 };

@@ -1,10 +1,11 @@
 // Which button a click hits, in the order the loops test them.
+#include "quindar/layout.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "kit/headless_display.h"
-#include "quindar/layout.h"
 #include "quindar/main_menu.h"
 #include "quindar/map_window.h"
 #include "quindar/startup.h"
@@ -19,10 +20,14 @@ TEST(ButtonHits, MainMenu) {
         MainButton button;
     };
     const Case cases[] = {
-        {10, 200, true, MainButton::kStatus},  {70, 230, true, MainButton::kStatus},
-        {71, 230, false, {}},                  {40, 265, true, MainButton::kStands},
-        {40, 165, true, MainButton::kView},    {40, 315, true, MainButton::kInfo},
-        {70, 380, true, MainButton::kQuit},    {40, 381, false, {}},
+        {10, 200, true, MainButton::kStatus},
+        {70, 230, true, MainButton::kStatus},
+        {71, 230, false, {}},
+        {40, 265, true, MainButton::kStands},
+        {40, 165, true, MainButton::kView},
+        {40, 315, true, MainButton::kInfo},
+        {70, 380, true, MainButton::kQuit},
+        {40, 381, false, {}},
         {40, 115, false, {}},  // Window has no action
         {300, 200, false, {}},
     };
@@ -44,10 +49,14 @@ TEST(ButtonHits, MapWindowVectorsOnlyWithShips) {
         MapButton button;
     };
     const Case cases[] = {
-        {40, 265, false, true, MapButton::kZoom},   {40, 415, false, true, MapButton::kWhoIs},
-        {10, 100, false, true, MapButton::kExit},   {70, 180, false, true, MapButton::kShips},
-        {40, 215, false, false, {}},                {40, 215, true, true, MapButton::kVectors},
-        {40, 315, true, false, {}},                 {71, 265, false, false, {}},
+        {40, 265, false, true, MapButton::kZoom},
+        {40, 415, false, true, MapButton::kWhoIs},
+        {10, 100, false, true, MapButton::kExit},
+        {70, 180, false, true, MapButton::kShips},
+        {40, 215, false, false, {}},
+        {40, 215, true, true, MapButton::kVectors},
+        {40, 315, true, false, {}},
+        {71, 265, false, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ") ships " << c.ships);

@@ -76,9 +76,12 @@ TEST(ZoomControlColumn, ArrowsAndWords) {
         int lx, ly, colour;
     };
     const Case cases[] = {
-        {"up", 25, 110, 45, 120, 1, "\x1e", 35, 115, 9},   {"left", 10, 130, 30, 140, 1, "\x11", 20, 135, 9},
-        {"right", 40, 130, 60, 140, 1, "\x10", 50, 135, 9}, {"down", 25, 150, 45, 160, 1, "\x1f", 35, 155, 9},
-        {"vectors", 10, 180, 70, 200, 2, "vectors", 40, 190, 1}, {"exit", 10, 210, 70, 230, 4, "EXIT", 40, 220, 15},
+        {"up", 25, 110, 45, 120, 1, "\x1e", 35, 115, 9},
+        {"left", 10, 130, 30, 140, 1, "\x11", 20, 135, 9},
+        {"right", 40, 130, 60, 140, 1, "\x10", 50, 135, 9},
+        {"down", 25, 150, 45, 160, 1, "\x1f", 35, 155, 9},
+        {"vectors", 10, 180, 70, 200, 2, "vectors", 40, 190, 1},
+        {"exit", 10, 210, 70, 230, 4, "EXIT", 40, 220, 15},
     };
     const testing::TextSpec centred{kit::kDefaultFont, 1, kit::kCenterText, 0, 0, 79, 440};
     for (const Case& c : cases) {

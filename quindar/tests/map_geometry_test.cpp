@@ -114,10 +114,9 @@ TEST(MapGeometry, ZoomPointerToGalaxyCell) {
         {155, 366, {4, 4}, {1, 1}},      // bottom-left pixel of the window
         {447, 53, {4, 4}, {7, 7}},       // top-right pixel
         {301, 210, {20, 25}, {20, 25}},  // the centre cell
-        {447, 53, {42, 42}, {45, 45}},
-        {154, 200, {20, 25}, {0, 0}},    // left of the window
-        {300, 367, {20, 25}, {0, 0}},    // below it
-        {40, 115, {20, 25}, {0, 0}},     // on the up arrow
+        {447, 53, {42, 42}, {45, 45}},  {154, 200, {20, 25}, {0, 0}},  // left of the window
+        {300, 367, {20, 25}, {0, 0}},                                  // below it
+        {40, 115, {20, 25}, {0, 0}},                                   // on the up arrow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");

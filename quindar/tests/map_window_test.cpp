@@ -97,7 +97,7 @@ std::string Script() {
 }
 
 class MapWindowRun : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         TempWorkDir dir;
         WriteFixtureData();
@@ -123,7 +123,8 @@ RunResult* MapWindowRun::result_ = nullptr;
 TEST_F(MapWindowRun, RunsFromStartToQuitWithTheClosingLines) {
     ASSERT_TRUE(result_->script_ok) << result_->error;
     EXPECT_EQ(result_->exit_code, 0);
-    EXPECT_NE(result_->output.find("Quindar 1.0\nEnded.....\n"), std::string::npos) << result_->output;
+    EXPECT_NE(result_->output.find("Quindar 1.0\nEnded.....\n"), std::string::npos)
+        << result_->output;
     EXPECT_EQ(result_->shots.size(), 19u);
     // Every drawing showed the pointer again after hiding it.
     for (const auto& [name, visible] : result_->pointer_visible) EXPECT_TRUE(visible) << name;
@@ -131,9 +132,12 @@ TEST_F(MapWindowRun, RunsFromStartToQuitWithTheClosingLines) {
 
 TEST_F(MapWindowRun, GoldenScreens) {
     const std::string dir = QUINDAR_GOLDEN_DIR;
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("start"), result_->palette, dir + "/start_screen.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("map_off"), result_->palette, dir + "/map_ships_off.png"));
-    EXPECT_TRUE(kit::testing::MatchesGolden(Shot("map_on"), result_->palette, dir + "/map_ships_on.png"));
+    EXPECT_TRUE(
+        kit::testing::MatchesGolden(Shot("start"), result_->palette, dir + "/start_screen.png"));
+    EXPECT_TRUE(
+        kit::testing::MatchesGolden(Shot("map_off"), result_->palette, dir + "/map_ships_off.png"));
+    EXPECT_TRUE(
+        kit::testing::MatchesGolden(Shot("map_on"), result_->palette, dir + "/map_ships_on.png"));
 }
 
 // The readout boxes: red boxes with the yellow cell numbers centred in them.
@@ -144,21 +148,26 @@ TEST_F(MapWindowRun, ReadoutBoxesShowTheCellUnderThePointer) {
         const char* y_text;
     };
     const Case cases[] = {
-        {"start", "", ""},        // pointer at (0, 0)
-        {"cell1", "1", "1"},      // (92, 452): the lower-left cell
-        {"cell45", "45", "45"},   // (631, 3): the upper-right cell
-        {"border", "", ""},       // x 632 lies on the right border line
+        {"start", "", ""},       // pointer at (0, 0)
+        {"cell1", "1", "1"},     // (92, 452): the lower-left cell
+        {"cell45", "45", "45"},  // (631, 3): the upper-right cell
+        {"border", "", ""},      // x 632 lies on the right border line
         {"info_mine", "10", "20"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
         const kit::Frame& f = Shot(c.shot);
-        EXPECT_TRUE(SamePixels(TextPixels(kReadoutText, 40, 15, c.x_text), PixelsOfColour(f, 30, 10, 50, 20, 14)));
-        EXPECT_TRUE(SamePixels(TextPixels(kReadoutText, 40, 35, c.y_text), PixelsOfColour(f, 30, 30, 50, 40, 14)));
+        EXPECT_TRUE(SamePixels(TextPixels(kReadoutText, 40, 15, c.x_text),
+                               PixelsOfColour(f, 30, 10, 50, 20, 14)));
+        EXPECT_TRUE(SamePixels(TextPixels(kReadoutText, 40, 35, c.y_text),
+                               PixelsOfColour(f, 30, 30, 50, 40, 14)));
         // Everything else in the boxes is red.
-        const auto red = PixelsOfColour(f, 30, 10, 50, 20, 4).size() + PixelsOfColour(f, 30, 10, 50, 20, 14).size();
+        const auto red = PixelsOfColour(f, 30, 10, 50, 20, 4).size() +
+                         PixelsOfColour(f, 30, 10, 50, 20, 14).size();
         EXPECT_EQ(red, 21u * 11u);
-        EXPECT_EQ(PixelsOfColour(f, 30, 30, 50, 40, 4).size() + PixelsOfColour(f, 30, 30, 50, 40, 14).size(), 21u * 11u);
+        EXPECT_EQ(PixelsOfColour(f, 30, 30, 50, 40, 4).size() +
+                      PixelsOfColour(f, 30, 30, 50, 40, 14).size(),
+                  21u * 11u);
         // The box shadows.
         EXPECT_TRUE(AllOfColour(f, 51, 12, 51, 21, 14));
         EXPECT_TRUE(AllOfColour(f, 32, 41, 51, 41, 14));
@@ -209,11 +218,12 @@ void ExpectButtons(const kit::Frame& f, const std::vector<ButtonCase>& buttons) 
         int wrong = 0;
         for (int y = b.y1; y <= b.y2 + 1; ++y) {
             for (int x = b.x1; x <= b.x2 + 1; ++x) {
-                const bool in_shadow_only = (x == b.x2 + 1 && y < b.y1 + 2) || (y == b.y2 + 1 && x < b.x1 + 2);
+                const bool in_shadow_only =
+                    (x == b.x2 + 1 && y < b.y1 + 2) || (y == b.y2 + 1 && x < b.x1 + 2);
                 if (in_shadow_only) continue;  // black gaps beside the shadow
                 if (f.At(x, y) != expected.At(x, y) && wrong++ == 0) {
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(f.At(x, y)) << ", expected "
-                                  << int(expected.At(x, y));
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(f.At(x, y))
+                                  << ", expected " << int(expected.At(x, y));
                 }
             }
         }
@@ -240,7 +250,8 @@ TEST_F(MapWindowRun, MapWindowColumnButtonsFollowTheShipsSwitch) {
         {"Zoom", 10, 250, 70, 280, 1, "Zoom", 24, 265, "", 0, 0, 15, 8},
         {"Who is", 10, 400, 70, 430, 1, "Who is", 16, 415, "", 0, 0, 15, 8},
     };
-    const ButtonCase vectors = {"Vectors", 10, 200, 70, 230, 2, "Vectors", 14, 210, "On/Off", 16, 220, 14, 1};
+    const ButtonCase vectors = {"Vectors", 10,  200,      70, 230, 2,  "Vectors",
+                                14,        210, "On/Off", 16, 220, 14, 1};
     {
         SCOPED_TRACE("ships off");
         ExpectButtons(Shot("map_off"), common);
@@ -290,10 +301,12 @@ TEST_F(MapWindowRun, PlanetMarksInTheirColours) {
         const Area a = AroundCell(c.cell);
         for (int colour : {5, 7, 10, 11, 12, 15}) {
             const PixelSet expected = colour == c.on_main ? star : PixelSet{};
-            EXPECT_TRUE(SamePixels(expected, PixelsOfColour(Shot("start"), a.x1, a.y1, a.x2, a.y2, colour)))
+            EXPECT_TRUE(
+                SamePixels(expected, PixelsOfColour(Shot("start"), a.x1, a.y1, a.x2, a.y2, colour)))
                 << "start screen, colour " << colour;
             const PixelSet in_window = colour == c.in_window ? star : PixelSet{};
-            EXPECT_TRUE(SamePixels(in_window, PixelsOfColour(Shot("map_off"), a.x1, a.y1, a.x2, a.y2, colour)))
+            EXPECT_TRUE(SamePixels(in_window,
+                                   PixelsOfColour(Shot("map_off"), a.x1, a.y1, a.x2, a.y2, colour)))
                 << "map window, colour " << colour;
         }
     }
@@ -314,10 +327,12 @@ TEST_F(MapWindowRun, FleetAndStarbaseMarks) {
     EXPECT_TRUE(SamePixels(four, PixelsOfColour(on, a.x1, a.y1, a.x2, a.y2, 13)));
     // One fleet: the left place.
     a = AroundCell(kOneFleet);
-    EXPECT_TRUE(SamePixels(fleet_glyph(kOneFleet, -3), PixelsOfColour(on, a.x1, a.y1, a.x2, a.y2, 13)));
+    EXPECT_TRUE(
+        SamePixels(fleet_glyph(kOneFleet, -3), PixelsOfColour(on, a.x1, a.y1, a.x2, a.y2, 13)));
     // A starbase: white, below and right of the centre.
     a = AroundCell(kStarbase);
-    const PixelSet base = TextPixels(kMarkText, CentreX(kStarbase.x) + 3, CentreY(kStarbase.y) + 3, "\x07");
+    const PixelSet base =
+        TextPixels(kMarkText, CentreX(kStarbase.x) + 3, CentreY(kStarbase.y) + 3, "\x07");
     ASSERT_FALSE(base.empty());
     EXPECT_TRUE(SamePixels(base, PixelsOfColour(on, a.x1, a.y1, a.x2, a.y2, 15)));
     // No ships anywhere with the switch off.
@@ -354,17 +369,33 @@ TEST_F(MapWindowRun, CellInfoBoxSumsUpThePlanet) {
     };
     const Case cases[] = {
         {"info_mine",
-         {{"Homeworld Pri", 10, 14}, {"Yours", 20, 15}, {"ARM.120", 30, 14}, {"BAT.35", 40, 14}, {"88%", 50, 14},
+         {{"Homeworld Pri", 10, 14},
+          {"Yours", 20, 15},
+          {"ARM.120", 30, 14},
+          {"BAT.35", 40, 14},
+          {"88%", 50, 14},
           {"MP:77", 60, 14}}},
         {"info_enemy",
-         {{"Dread", 10, 14}, {"The Grey Legi", 20, 12}, {"ARM.120", 30, 14}, {"BAT.35", 40, 14}, {"88%", 50, 14},
+         {{"Dread", 10, 14},
+          {"The Grey Legi", 20, 12},
+          {"ARM.120", 30, 14},
+          {"BAT.35", 40, 14},
+          {"88%", 50, 14},
           {"MP:77", 60, 14}}},
         {"info_unknown", {{"Farpoint", 10, 14}, {"UNKNOWN", 20, 7}}},
         {"info_free",
-         {{"Wild", 10, 14}, {"FREE", 20, 7}, {"ARM.120", 30, 14}, {"BAT.35", 40, 14}, {"88%", 50, 14},
+         {{"Wild", 10, 14},
+          {"FREE", 20, 7},
+          {"ARM.120", 30, 14},
+          {"BAT.35", 40, 14},
+          {"88%", 50, 14},
           {"MP:77", 60, 14}}},
         {"info_lost",
-         {{"Fallen", 10, 14}, {"UNKNOWN", 20, 7}, {"ARM.120", 30, 14}, {"BAT.35", 40, 14}, {"88%", 50, 14},
+         {{"Fallen", 10, 14},
+          {"UNKNOWN", 20, 7},
+          {"ARM.120", 30, 14},
+          {"BAT.35", 40, 14},
+          {"88%", 50, 14},
           {"MP:77", 60, 14}}},
         {"info_norecord", {}},
         {"info_notingrid", {}},

@@ -62,9 +62,10 @@ void PushMonkey(kit::HeadlessDisplay& d, std::mt19937& rng, int count) {
 TEST(ViewerMonkey, RandomEventsOnTheDemoDataLeaveNoScreenOpen) {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
-    for (const std::string& run : {std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap",
-                                  std::string(QUINDAR_HARVEX) + " " + root + "/samples/session1.cap",
-                                  std::string(QUINDAR_HARVEX) + " " + root + "/samples/session2.cap"}) {
+    for (const std::string& run :
+         {std::string(QUINDAR_LATTOR) + " " + root + "/samples/galaxy45.cap",
+          std::string(QUINDAR_HARVEX) + " " + root + "/samples/session1.cap",
+          std::string(QUINDAR_HARVEX) + " " + root + "/samples/session2.cap"}) {
         ASSERT_EQ(std::system((run + " </dev/null >/dev/null").c_str()), 0) << run;
     }
 
@@ -96,7 +97,8 @@ TEST(ViewerMonkey, RandomEventsOnTheDemoDataLeaveNoScreenOpen) {
     EXPECT_EQ(v.mouse.hide_count(), hide_count);
     EXPECT_EQ(v.popups.open_count(), popups);
     EXPECT_GE(most_popups, 1) << "no screen was opened";
-    std::printf("most popups open at once: %d, frames shown: %d\n", most_popups, display.present_count());
+    std::printf("most popups open at once: %d, frames shown: %d\n", most_popups,
+                display.present_count());
     const std::vector<uint8_t> map_after = MapPixels(v.graph.frame());
     EXPECT_TRUE(map_after == map) << "the map differs from the start screen's";
 }

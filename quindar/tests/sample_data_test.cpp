@@ -32,12 +32,14 @@ int CentreY(int y) { return 1 + 457 - 10 * y; }
 int ExpectedColour(uint8_t owner, const std::vector<ec::EmpireRecord>& empires) {
     if (owner == 0) return 10;
     if (owner == 101) return 5;
-    if (owner >= 1 && owner <= empires.size()) return empires[owner - 1].status.Str() == "ENEMY" ? 12 : 11;
+    if (owner >= 1 && owner <= empires.size())
+        return empires[owner - 1].status.Str() == "ENEMY" ? 12 : 11;
     return 7;
 }
 
 PixelSet Around(const kit::Frame& f, int x, int y, int colour) {
-    return PixelsOfColour(f, CentreX(x) - 10, CentreY(y) - 9, CentreX(x) + 10, CentreY(y) + 9, colour);
+    return PixelsOfColour(f, CentreX(x) - 10, CentreY(y) - 9, CentreX(x) + 10, CentreY(y) + 9,
+                          colour);
 }
 
 // Converts the map and the sessions (in order) of samples/ and checks the
@@ -47,9 +49,15 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
                            const std::string& golden = "") {
     TempWorkDir dir;
     const std::string root = QUINDAR_SOURCE_ROOT;
-    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/" + map + " </dev/null >/dev/null").c_str()), 0);
+    ASSERT_EQ(std::system((std::string(QUINDAR_LATTOR) + " " + root + "/samples/" + map +
+                           " </dev/null >/dev/null")
+                              .c_str()),
+              0);
     for (const std::string& session : sessions) {
-        ASSERT_EQ(std::system((std::string(QUINDAR_HARVEX) + " " + root + "/samples/" + session + " </dev/null >/dev/null").c_str()), 0);
+        ASSERT_EQ(std::system((std::string(QUINDAR_HARVEX) + " " + root + "/samples/" + session +
+                               " </dev/null >/dev/null")
+                                  .c_str()),
+                  0);
     }
     std::vector<ec::PositionGrid> grid;
     std::vector<ec::PlanetRecord> planets;
@@ -75,17 +83,20 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
         }
     }
     ASSERT_NE(mine, nullptr);
-    const std::string over_mine = std::to_string(CentreX(mine->x)) + " " + std::to_string(CentreY(mine->y));
-    const RunResult run = RunViewerScript("shot start\nclick 40 165\nshot map_off\nmove " + over_mine +
-                                          "\nshot info\nclick 40 165\nshot map_on\nclick 40 165\n"
-                                          "click 40 115\nclick 40 365\n");
+    const std::string over_mine =
+        std::to_string(CentreX(mine->x)) + " " + std::to_string(CentreY(mine->y));
+    const RunResult run =
+        RunViewerScript("shot start\nclick 40 165\nshot map_off\nmove " + over_mine +
+                        "\nshot info\nclick 40 165\nshot map_on\nclick 40 165\n"
+                        "click 40 115\nclick 40 365\n");
     ASSERT_TRUE(run.script_ok) << run.error;
     ASSERT_EQ(run.exit_code, 0);
     const kit::Frame& start = run.shots.at("start");
     const kit::Frame& map_off = run.shots.at("map_off");
     const kit::Frame& map_on = run.shots.at("map_on");
     if (!golden.empty()) {
-        EXPECT_TRUE(kit::testing::MatchesGolden(map_off, run.palette, std::string(QUINDAR_GOLDEN_DIR) + "/" + golden));
+        EXPECT_TRUE(kit::testing::MatchesGolden(map_off, run.palette,
+                                                std::string(QUINDAR_GOLDEN_DIR) + "/" + golden));
     }
 
     int grid_planets = 0;
@@ -95,13 +106,15 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
             ++grid_planets;
             SCOPED_TRACE(::testing::Message() << "grid planet (" << x << ", " << y << ")");
             const PixelSet lit = Around(start, x, y, 15);
-            for (const auto& px : TextPixels(kMarkText, 12 * x + 6, 457 - 10 * y, "*")) EXPECT_TRUE(lit.count(px));
+            for (const auto& px : TextPixels(kMarkText, 12 * x + 6, 457 - 10 * y, "*"))
+                EXPECT_TRUE(lit.count(px));
         }
     }
     EXPECT_GT(grid_planets, 50);
 
     for (const auto& p : planets) {
-        SCOPED_TRACE(::testing::Message() << "planet record at (" << int(p.x) << ", " << int(p.y) << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "planet record at (" << int(p.x) << ", " << int(p.y) << ")");
         const int colour = ExpectedColour(p.owner, empires);
         const PixelSet star = TextPixels(kMarkText, 12 * p.x + 6, 457 - 10 * p.y, "*");
         const PixelSet lit = Around(map_off, p.x, p.y, colour);
@@ -112,11 +125,13 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
     std::map<std::pair<int, int>, int> fleets_in_cell;
     for (const auto& f : fleets) ++fleets_in_cell[{f.x, f.y}];
     for (const auto& [cell, count] : fleets_in_cell) {
-        SCOPED_TRACE(::testing::Message() << count << " fleets at (" << cell.first << ", " << cell.second << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << count << " fleets at (" << cell.first << ", " << cell.second << ")");
         PixelSet expected;
         for (int n = 1; n <= count; ++n) {
             const int dx = n == 1 ? -3 : (n == 2 ? 0 : 3);
-            const PixelSet g = TextPixels(kMarkText, 12 * cell.first + 6 + dx, 457 - 10 * cell.second - 3, "\xfe");
+            const PixelSet g =
+                TextPixels(kMarkText, 12 * cell.first + 6 + dx, 457 - 10 * cell.second - 3, "\xfe");
             expected.insert(g.begin(), g.end());
         }
         const PixelSet lit = Around(map_on, cell.first, cell.second, 13);
@@ -124,14 +139,16 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
         // No more marks than fleets: the next place (for fewer than three) stays empty.
         if (count < 3) {
             const int dx = count == 1 ? 0 : 3;
-            const PixelSet next = TextPixels(kMarkText, 12 * cell.first + 6 + dx, 457 - 10 * cell.second - 3, "\xfe");
+            const PixelSet next =
+                TextPixels(kMarkText, 12 * cell.first + 6 + dx, 457 - 10 * cell.second - 3, "\xfe");
             bool all = true;
             for (const auto& px : next) all = all && lit.count(px);
             EXPECT_FALSE(all);
         }
     }
     for (const auto& b : bases) {
-        SCOPED_TRACE(::testing::Message() << "starbase at (" << int(b.x) << ", " << int(b.y) << ")");
+        SCOPED_TRACE(::testing::Message()
+                     << "starbase at (" << int(b.x) << ", " << int(b.y) << ")");
         const PixelSet g = TextPixels(kMarkText, 12 * b.x + 6 + 3, 457 - 10 * b.y + 3, "\x07");
         const PixelSet lit = Around(map_on, b.x, b.y, 15);
         for (const auto& px : g) EXPECT_TRUE(lit.count(px));
@@ -141,18 +158,22 @@ void CheckConvertedSamples(const std::string& map, const std::vector<std::string
     const kit::Frame& info = run.shots.at("info");
     std::string name = kit::TrimRight(mine->name.Str());
     if (name.size() > 13) name.resize(13);
-    EXPECT_TRUE(SamePixels(TextPixels(kInfoText, 40, 10, name), PixelsOfColour(info, 1, 300, 80, 313, 14)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(kInfoText, 40, 10, name), PixelsOfColour(info, 1, 300, 80, 313, 14)));
     const PixelSet yours = TextPixels(kInfoText, 40, 20, "Yours");
     for (const auto& px : yours) EXPECT_EQ(int(info.At(px.first, px.second)), 15);
 }
 
-TEST(SampleData, ConvertedSessionsOnTheMap) { CheckConvertedSamples("galaxy45.cap", {"session1.cap", "session2.cap"}); }
+TEST(SampleData, ConvertedSessionsOnTheMap) {
+    CheckConvertedSamples("galaxy45.cap", {"session1.cap", "session2.cap"});
+}
 
 // The captures of the game's later version (1.50). The third session's
 // planet database screens give other empires' planets: the map shows them
 // in their owners' colours.
 TEST(SampleData, ConvertedLaterVersionSessionsOnTheMap) {
-    CheckConvertedSamples("galaxy45_v150.cap", {"session1_v150.cap", "session2_v150.cap", "session3_v150.cap"},
+    CheckConvertedSamples("galaxy45_v150.cap",
+                          {"session1_v150.cap", "session2_v150.cap", "session3_v150.cap"},
                           "known_planets_map.png");
 }
 

@@ -45,8 +45,9 @@ PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2,
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) {
             if (frame.At(x, y) != colour) {
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is colour "
-                                                     << int(frame.At(x, y)) << ", not " << colour;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is colour " << int(frame.At(x, y))
+                       << ", not " << colour;
             }
         }
     }
@@ -59,11 +60,13 @@ PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2,
     failure << expected.size() << " pixels expected, " << actual.size() << " found;";
     int shown = 0;
     for (const auto& p : expected) {
-        if (!actual.count(p) && shown++ < 5) failure << " missing (" << p.first << "," << p.second << ")";
+        if (!actual.count(p) && shown++ < 5)
+            failure << " missing (" << p.first << "," << p.second << ")";
     }
     shown = 0;
     for (const auto& p : actual) {
-        if (!expected.count(p) && shown++ < 5) failure << " extra (" << p.first << "," << p.second << ")";
+        if (!expected.count(p) && shown++ < 5)
+            failure << " extra (" << p.first << "," << p.second << ")";
     }
     return failure;
 }
@@ -74,9 +77,9 @@ PixelSet PixelsOfColour(const kit::Frame& frame, int x1, int y1, int x2, int y2,
         for (int x = 0; x < kit::kScreenWidth; ++x) {
             if (x >= x1 && x <= x2 && y >= y1 && y <= y2) continue;
             if (a.At(x, y) != b.At(x, y)) {
-                return ::testing::AssertionFailure() << "frames differ at (" << x << ", " << y
-                                                     << "): " << int(a.At(x, y)) << " vs "
-                                                     << int(b.At(x, y));
+                return ::testing::AssertionFailure()
+                       << "frames differ at (" << x << ", " << y << "): " << int(a.At(x, y))
+                       << " vs " << int(b.At(x, y));
             }
         }
     }

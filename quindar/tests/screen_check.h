@@ -15,10 +15,10 @@ namespace quindar::testing {
 using PixelSet = std::set<std::pair<int, int>>;
 
 struct TextSpec {
-    int font = 0;       // kit::kDefaultFont or kit::kSmallFont
+    int font = 0;  // kit::kDefaultFont or kit::kSmallFont
     int size = 1;
-    int horiz = 0;      // kit::kLeftText or kit::kCenterText (always vertically centred)
-    int view_x1 = 0;    // the viewport the text is drawn in
+    int horiz = 0;    // kit::kLeftText or kit::kCenterText (always vertically centred)
+    int view_x1 = 0;  // the viewport the text is drawn in
     int view_y1 = 0;
     int view_x2 = 639;
     int view_y2 = 479;

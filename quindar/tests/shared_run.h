@@ -21,7 +21,8 @@ inline std::string MapPoint(int x, int y) {
 // "X Y": a screen point inside the zoom window's column and row k (1 to 7,
 // row 1 at the bottom).
 inline std::string ZoomPoint(int column, int row) {
-    return std::to_string(155 + 42 * (column - 1) + 21) + " " + std::to_string(366 - 45 * (row - 1) - 22);
+    return std::to_string(155 + 42 * (column - 1) + 21) + " " +
+           std::to_string(366 - 45 * (row - 1) - 22);
 }
 
 // Replaces every "{key}" in the script by its value.
@@ -53,7 +54,7 @@ inline void ExpectPointerShownAtEveryShot(const RunResult& run) {
 // and `static std::string Script()`.
 template <typename Suite>
 class SharedRun : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         TempWorkDir dir;
         Suite::WriteData();
@@ -72,8 +73,10 @@ protected:
         ExpectPointerShownAtEveryShot(*run_);
     }
     // The shot matches the golden image `file` of the viewer's golden folder.
-    static ::testing::AssertionResult MatchesGolden(const std::string& shot, const std::string& file) {
-        return kit::testing::MatchesGolden(Shot(shot), run_->palette, std::string(QUINDAR_GOLDEN_DIR) + "/" + file);
+    static ::testing::AssertionResult MatchesGolden(const std::string& shot,
+                                                    const std::string& file) {
+        return kit::testing::MatchesGolden(Shot(shot), run_->palette,
+                                           std::string(QUINDAR_GOLDEN_DIR) + "/" + file);
     }
     static inline RunResult* run_ = nullptr;
 };

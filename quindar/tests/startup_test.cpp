@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // Each test runs in a fresh empty directory, as the viewer works in the
 // current one.
 class InDataDir : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         old_dir_ = fs::current_path();
         char pattern[] = "/tmp/quindar_startup_XXXXXX";
@@ -107,7 +107,8 @@ struct RunResult {
 RunResult RunViewer(kit::HeadlessDisplay& display, bool ansi = false) {
     display.PushClick(40, 365);
     RunResult r;
-    r.out = TextScreenOf(ansi, [&](const RunOptions& options) { r.code = RunQuindar(display, options); });
+    r.out = TextScreenOf(ansi,
+                         [&](const RunOptions& options) { r.code = RunQuindar(display, options); });
     return r;
 }
 
@@ -157,7 +158,7 @@ TEST_F(StartUp, ExistingFilesAreFoundInAnyLetterCaseAndKept) {
 
 TEST_F(StartUp, NoPointingDeviceSaysMouseNotFoundBeforeGraphics) {
     class Pointerless : public kit::HeadlessDisplay, public kit::PointerDeviceQuery {
-    public:
+      public:
         bool HasPointerDevice() const override { return false; }
     } display;
     const RunResult r = RunViewer(display);
@@ -291,8 +292,8 @@ TEST_F(Loading, RecordsOffTheMapAreLeftOutOfTheIndexes) {
 TEST_F(Loading, MoreRecordsThanTheTablesHoldAreCountedAndReported) {
     std::vector<ec::PlanetRecord> planets;
     for (int i = 0; i < kPlanetEntries + 5; ++i) {
-        planets.push_back(Planet(static_cast<uint8_t>(i % 45 + 1),
-                                 static_cast<uint8_t>(i / 45 % 45 + 1), 100));
+        planets.push_back(
+            Planet(static_cast<uint8_t>(i % 45 + 1), static_cast<uint8_t>(i / 45 % 45 + 1), 100));
     }
     WriteRecords("Planets.dat", planets);
     WriteRecords("Navi.Dat", std::vector<ec::FleetRecord>(kShipEntries - 2, Fleet(1, 1)));

@@ -28,13 +28,27 @@ TEST(Tour, WritesEveryScreenAsAPicture) {
     }
     std::sort(names.begin(), names.end());
     const std::vector<std::string> expected = {
-        "01-start.png",          "02-status.png",           "03-sort-menu.png",
-        "04-empire-list.png",    "05-about.png",            "06-map-window.png",
-        "07-planet-summary.png", "08-planet-readout.png",   "09-fleets-and-starbases.png",
-        "10-vectors.png",        "11-fleet-panel.png",      "12-zoom-picking.png",
-        "13-zoom.png",           "14-zoom-fleet-panel.png", "15-zoom-planet-readout.png",
-        "16-zoom-vectors.png",   "17-zoom-panned-north.png", "18-who-is-menu.png",
-        "19-who-is-add-owner.png", "20-who-is-list.png",    "21-who-is-highlighted.png",
+        "01-start.png",
+        "02-status.png",
+        "03-sort-menu.png",
+        "04-empire-list.png",
+        "05-about.png",
+        "06-map-window.png",
+        "07-planet-summary.png",
+        "08-planet-readout.png",
+        "09-fleets-and-starbases.png",
+        "10-vectors.png",
+        "11-fleet-panel.png",
+        "12-zoom-picking.png",
+        "13-zoom.png",
+        "14-zoom-fleet-panel.png",
+        "15-zoom-planet-readout.png",
+        "16-zoom-vectors.png",
+        "17-zoom-panned-north.png",
+        "18-who-is-menu.png",
+        "19-who-is-add-owner.png",
+        "20-who-is-list.png",
+        "21-who-is-highlighted.png",
     };
     EXPECT_EQ(names, expected);
     // Each picture differs from the one before it.
@@ -46,7 +60,8 @@ TEST(Tour, WritesEveryScreenAsAPicture) {
         EXPECT_EQ(image->width, 640);
         EXPECT_EQ(image->height, 480);
         if (previous) {
-            EXPECT_FALSE(image->pixels == previous->pixels) << name << " shows the same as the picture before";
+            EXPECT_FALSE(image->pixels == previous->pixels)
+                << name << " shows the same as the picture before";
         }
         previous = std::move(image);
     }
@@ -57,7 +72,8 @@ TEST(Tour, LeavesOutScreensWithoutAPlanetOrAFleet) {
     std::filesystem::create_directory("tour");
     ASSERT_EQ(WriteTour("tour"), 0);
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator("tour")) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator("tour"))
+        names.insert(entry.path().filename().string());
     EXPECT_EQ(names.size(), 16u);
     EXPECT_FALSE(names.count("07-planet-summary.png"));
     EXPECT_TRUE(names.count("16-who-is-highlighted.png"));

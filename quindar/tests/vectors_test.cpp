@@ -2,6 +2,8 @@
 // with moving and resting fleets and starbases: which lines are drawn and
 // where they start and end, and that switching them off (or the ships)
 // repaints exactly what was there before.
+#include "quindar/vectors.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "kit/graph.h"
 #include "kit/headless_display.h"
 #include "kit/testing/golden.h"
-#include "quindar/vectors.h"
 #include "screen_check.h"
 #include "shared_run.h"
 #include "viewer_run.h"
@@ -54,9 +55,11 @@ click 40 365
 )";
 
 class VectorsRun : public SharedRun<VectorsRun> {
-public:
+  public:
     static void WriteData() { WriteMovingShipsData(); }
-    static std::string Script() { return Fill(kScript, "home", MapPoint(kShipsHome.x, kShipsHome.y)); }
+    static std::string Script() {
+        return Fill(kScript, "home", MapPoint(kShipsHome.x, kShipsHome.y));
+    }
 };
 
 struct LineCase {
@@ -92,9 +95,7 @@ TEST(Vectors, MovingMeansAnotherCellAndAColumn) {
     for (const Case& c : cases) EXPECT_EQ(IsMoving(c.at, c.to), c.moving) << c.name;
 }
 
-TEST_F(VectorsRun, RunsToQuit) {
-    ExpectRanToQuit();
-}
+TEST_F(VectorsRun, RunsToQuit) { ExpectRanToQuit(); }
 
 TEST_F(VectorsRun, GoldenScreens) {
     EXPECT_TRUE(MatchesGolden("map_vectors", "vectors_map.png"));
@@ -116,9 +117,11 @@ TEST_F(VectorsRun, MapLinesFromTheMarksToTheDestinations) {
         // No line: fleet 5 (no destination), fleet 6 and starbase 2 (at
         // their destinations).
     };
-    EXPECT_TRUE(SamePixels(LinePixels(lines, 80, 1, 639, 465), PixelsOfColour(Shot("map_vectors"), 80, 1, 639, 465, 7)));
+    EXPECT_TRUE(SamePixels(LinePixels(lines, 80, 1, 639, 465),
+                           PixelsOfColour(Shot("map_vectors"), 80, 1, 639, 465, 7)));
     // Nothing but the lines changed.
-    EXPECT_TRUE(SameOutside(Shot("map_vectors"), Shot("ships_on"), 80 + 126, 1 + 114, 80 + 366, 1 + 457));
+    EXPECT_TRUE(
+        SameOutside(Shot("map_vectors"), Shot("ships_on"), 80 + 126, 1 + 114, 80 + 366, 1 + 457));
 }
 
 TEST_F(VectorsRun, SwitchingOffRepaintsTheMapAsItWas) {

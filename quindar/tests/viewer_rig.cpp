@@ -61,9 +61,12 @@ int ViewerRig::Clicks() const {
     screen(*viewer_);
     if (!(Screen() == before)) return ::testing::AssertionFailure() << "the screen changed";
     if (display_.Pending() != pending) return ::testing::AssertionFailure() << "input was taken";
-    if (display_.sounds().size() != sounds) return ::testing::AssertionFailure() << "a sound was made";
-    if (viewer_->mouse.hide_count() != 0) return ::testing::AssertionFailure() << "the pointer is hidden";
-    if (viewer_->popups.open_count() != 0) return ::testing::AssertionFailure() << "a popup is open";
+    if (display_.sounds().size() != sounds)
+        return ::testing::AssertionFailure() << "a sound was made";
+    if (viewer_->mouse.hide_count() != 0)
+        return ::testing::AssertionFailure() << "the pointer is hidden";
+    if (viewer_->popups.open_count() != 0)
+        return ::testing::AssertionFailure() << "a popup is open";
     return ::testing::AssertionSuccess();
 }
 

@@ -4,11 +4,11 @@
 // pushed onto the display's script.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "kit/frame.h"
 #include "kit/headless_display.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "kit/headless_display.h"
-#include "quindar/startup.h"
 #include "quindar/pointer_script.h"
+#include "quindar/startup.h"
 
 namespace quindar::testing {
 
@@ -24,11 +24,14 @@ RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks) {
         }
     }
     kit::HeadlessDisplay display;
-    PushScript(display, steps, [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
-        result.shots[name] = f;
-        result.pointer_visible[name] = display.pointer_visible();
-        result.palette = p;
-    }, hooks);
+    PushScript(
+        display, steps,
+        [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
+            result.shots[name] = f;
+            result.pointer_visible[name] = display.pointer_visible();
+            result.palette = p;
+        },
+        hooks);
     display.OnDelay([&](int ms, const kit::Frame& f) { result.delays.emplace_back(ms, f); });
     std::FILE* out = std::tmpfile();
     RunOptions options;

@@ -2,6 +2,8 @@
 // the menu (Add with a repeated and an empty line, Show, the switch, Clear,
 // a full list), its 600 ms messages and the highlighted map, with the map
 // put back exactly when the menu closes.
+#include "quindar/who_is.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "fixture_data.h"
 #include "kit/graph.h"
 #include "kit/testing/golden.h"
-#include "quindar/who_is.h"
 #include "screen_check.h"
 #include "shared_run.h"
 #include "viewer_run.h"
@@ -57,10 +58,11 @@ TEST(WhoIsList, MenuBandsAndListLines) {
         std::optional<WhoIsItem> item;
     };
     const Case items[] = {
-        {91, 383, WhoIsItem::kOnOff},   {209, 392, WhoIsItem::kOnOff},  {150, 393, WhoIsItem::kAddOwner},
-        {150, 412, WhoIsItem::kShowWhoIs}, {150, 413, WhoIsItem::kClearAll}, {150, 432, WhoIsItem::kExit},
-        {90, 400, std::nullopt},        {210, 400, std::nullopt},       {150, 382, std::nullopt},
-        {150, 433, std::nullopt},
+        {91, 383, WhoIsItem::kOnOff},     {209, 392, WhoIsItem::kOnOff},
+        {150, 393, WhoIsItem::kAddOwner}, {150, 412, WhoIsItem::kShowWhoIs},
+        {150, 413, WhoIsItem::kClearAll}, {150, 432, WhoIsItem::kExit},
+        {90, 400, std::nullopt},          {210, 400, std::nullopt},
+        {150, 382, std::nullopt},         {150, 433, std::nullopt},
     };
     for (const Case& c : items) {
         SCOPED_TRACE(::testing::Message() << "(" << c.x << ", " << c.y << ")");
@@ -70,8 +72,8 @@ TEST(WhoIsList, MenuBandsAndListLines) {
         int x, y, line;
     };
     const Line lines[] = {
-        {270, 55, 1}, {540, 64, 1}, {300, 65, 2}, {300, 304, 25}, {300, 305, 26},  // 26: EXIT
-        {300, 315, 0}, {300, 335, 0}, {269, 60, 0}, {541, 60, 0}, {300, 54, 0},
+        {270, 55, 1},  {540, 64, 1},  {300, 65, 2}, {300, 304, 25}, {300, 305, 26},  // 26: EXIT
+        {300, 315, 0}, {300, 335, 0}, {269, 60, 0}, {541, 60, 0},   {300, 54, 0},
     };
     for (const Line& l : lines) {
         SCOPED_TRACE(::testing::Message() << "(" << l.x << ", " << l.y << ")");
@@ -140,7 +142,7 @@ click 40 365
 )";
 
 class WhoIsRun : public SharedRun<WhoIsRun> {
-public:
+  public:
     static void WriteData() { WriteFixtureData(); }
     static std::string Script() { return Fill(kScript, "enemy", MapPoint(kEnemy.x, kEnemy.y)); }
 };
@@ -158,9 +160,7 @@ int MarkColour(const kit::Frame& f, FixtureCell c) {
     return colour;
 }
 
-TEST_F(WhoIsRun, RunsToQuit) {
-    ExpectRanToQuit();
-}
+TEST_F(WhoIsRun, RunsToQuit) { ExpectRanToQuit(); }
 
 TEST_F(WhoIsRun, GoldenScreens) {
     EXPECT_TRUE(MatchesGolden("menu", "who_is_menu.png"));
@@ -190,8 +190,10 @@ TEST_F(WhoIsRun, MessagesShowSixHundredMilliseconds) {
         EXPECT_EQ(ms, 600);
         EXPECT_TRUE(AllOfColour(f, 100, 300, 220, 300, 14));
         EXPECT_TRUE(AllOfColour(f, 220, 300, 220, 330, 14));
-        EXPECT_TRUE(SamePixels(TextPixels(style, 8, 15, texts[i]), PixelsOfColour(f, 101, 301, 219, 329, 15)));
-        EXPECT_EQ(PixelsOfColour(f, 101, 301, 219, 329, 1).size() + TextPixels(style, 8, 15, texts[i]).size(),
+        EXPECT_TRUE(SamePixels(TextPixels(style, 8, 15, texts[i]),
+                               PixelsOfColour(f, 101, 301, 219, 329, 15)));
+        EXPECT_EQ(PixelsOfColour(f, 101, 301, 219, 329, 1).size() +
+                      TextPixels(style, 8, 15, texts[i]).size(),
                   119u * 29u);
     }
 }
@@ -199,11 +201,13 @@ TEST_F(WhoIsRun, MessagesShowSixHundredMilliseconds) {
 TEST_F(WhoIsRun, AddOwnerListsTheEmpiresWithTheirMarks) {
     const TextSpec text{kit::kDefaultFont, 1, kit::kLeftText, 250, 50, 550, 350};
     // Line 1 (The Grey Legion) is listed in slot 1: a white star before it.
-    EXPECT_TRUE(SamePixels(TextPixels(text, 10, 10, "*"), PixelsOfColour(Shot("add_listed"), 251, 51, 267, 349, 15)));
+    EXPECT_TRUE(SamePixels(TextPixels(text, 10, 10, "*"),
+                           PixelsOfColour(Shot("add_listed"), 251, 51, 267, 349, 15)));
     EXPECT_TRUE(PixelsOfColour(Shot("add_empty"), 251, 51, 267, 349, 15).empty());
     // Statuses: ENEMY red, Neutral green; "EXIT" in the last line's colour.
     const kit::Frame& f = Shot("add_empty");
-    EXPECT_TRUE(SamePixels(TextPixels(text, 210, 10, "ENEMY"), PixelsOfColour(f, 251, 51, 549, 349, 4)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(text, 210, 10, "ENEMY"), PixelsOfColour(f, 251, 51, 549, 349, 4)));
     PixelSet green = TextPixels(text, 210, 20, "Neutral");
     const PixelSet exit = TextPixels(text, 20, 260, "EXIT");
     green.insert(exit.begin(), exit.end());
@@ -214,11 +218,15 @@ TEST_F(WhoIsRun, ShowWhoIsListsSlotsInTheirColours) {
     const kit::Frame& f = Shot("show_list");
     const TextSpec text{kit::kDefaultFont, 1, kit::kLeftText, 200, 250, 500, 400};
     // Slot 2 holds line 25, which names no empire: only its yellow star.
-    EXPECT_TRUE(SamePixels(TextPixels(text, 10, 20, "*"), PixelsOfColour(f, 201, 251, 499, 399, 14)));
-    EXPECT_TRUE(SamePixels(TextPixels(text, 210, 10, "ENEMY"), PixelsOfColour(f, 201, 251, 499, 399, 4)));
-    EXPECT_TRUE(SamePixels(TextPixels(text, 10, 100, "...press mouse button..."), PixelsOfColour(f, 201, 251, 499, 399, 8)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(text, 10, 20, "*"), PixelsOfColour(f, 201, 251, 499, 399, 14)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(text, 210, 10, "ENEMY"), PixelsOfColour(f, 201, 251, 499, 399, 4)));
+    EXPECT_TRUE(SamePixels(TextPixels(text, 10, 100, "...press mouse button..."),
+                           PixelsOfColour(f, 201, 251, 499, 399, 8)));
     PixelSet white = TextPixels(text, 10, 10, "*");
-    for (const PixelSet& p : {TextPixels(text, 20, 10, "AB"), TextPixels(text, 40, 10, "The Grey Legion          ")}) {
+    for (const PixelSet& p :
+         {TextPixels(text, 20, 10, "AB"), TextPixels(text, 40, 10, "The Grey Legion          ")}) {
         white.insert(p.begin(), p.end());
     }
     EXPECT_TRUE(SamePixels(white, PixelsOfColour(f, 201, 251, 499, 399, 15)));

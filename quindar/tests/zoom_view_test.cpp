@@ -85,7 +85,7 @@ click 40 365
 )";
 
 class ZoomRun : public SharedRun<ZoomRun> {
-public:
+  public:
     static void WriteData() { WriteFixtureData(); }
     static std::string Script() {
         std::string s = kScript;
@@ -103,9 +103,7 @@ public:
 // The map viewport and the zoom popup on the screen.
 constexpr int kMapX1 = 80, kMapY1 = 1, kMapX2 = 639, kMapY2 = 465;
 
-TEST_F(ZoomRun, RunsToQuit) {
-    ExpectRanToQuit();
-}
+TEST_F(ZoomRun, RunsToQuit) { ExpectRanToQuit(); }
 
 TEST_F(ZoomRun, GoldenScreens) {
     EXPECT_TRUE(MatchesGolden("zoom_corner", "zoom_corner.png"));
@@ -177,7 +175,9 @@ TEST_F(ZoomRun, ZoomWindowFrameAndLabels) {
     }
     // (Outside the content viewport, where a disc may be light cyan too.)
     PixelSet cyan = PixelsOfColour(f, 101, 51, 449, 399, 11);
-    std::erase_if(cyan, [](const auto& p) { return p.first >= 155 && p.first <= 447 && p.second >= 53 && p.second <= 366; });
+    std::erase_if(cyan, [](const auto& p) {
+        return p.first >= 155 && p.first <= 447 && p.second >= 53 && p.second <= 366;
+    });
     EXPECT_TRUE(SamePixels(expected, cyan));
     // Eight yellow lines each way: the top line at y 52, the left at x 154.
     EXPECT_TRUE(AllOfColour(f, 154, 52, 154, 375, 14));
@@ -195,8 +195,8 @@ TEST_F(ZoomRun, PlanetDiscs) {
         int fill;
     };
     const Case cases[] = {
-        {"zoom_corner", 5, 5, 11},   // (5, 5): the Neutral empire's planet
-        {"zoom_middle", 4, 4, 7},    // (25, 25): in the grid only
+        {"zoom_corner", 5, 5, 11},  // (5, 5): the Neutral empire's planet
+        {"zoom_middle", 4, 4, 7},   // (25, 25): in the grid only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
@@ -214,7 +214,8 @@ TEST_F(ZoomRun, PlanetDiscs) {
     for (int column = 1; column <= 7; ++column) {
         for (int row = 1; row <= 7; ++row) {
             if (column == 5 && row == 5) continue;
-            EXPECT_EQ(int(f.At(175 + 42 * (column - 1), 76 + 45 * (7 - row) + 2)), 0) << column << "," << row;
+            EXPECT_EQ(int(f.At(175 + 42 * (column - 1), 76 + 45 * (7 - row) + 2)), 0)
+                << column << "," << row;
         }
     }
 }
@@ -233,26 +234,31 @@ TEST_F(ZoomRun, FourFleetsInACell) {
     for (int i = 0; i < 4; ++i) {
         for (const auto& p : TextPixels(mark, x + dxs[i], y - 15, "\xfe")) expected[p] = 13;
         if (i == 3) break;
-        for (const auto& p : TextPixels(number, x + dxs[i], y - 10, std::to_string(i + 1))) expected[p] = 15;
+        for (const auto& p : TextPixels(number, x + dxs[i], y - 10, std::to_string(i + 1)))
+            expected[p] = 15;
     }
     PixelSet magenta, white;
     for (const auto& [p, colour] : expected) (colour == 13 ? magenta : white).insert(p);
     EXPECT_TRUE(SamePixels(magenta, PixelsOfColour(f, 155, 53, 447, 366, 13)));
     // The numbers 1, 2 and what mark 4 leaves of 3, in white; no "4".
-    EXPECT_TRUE(SamePixels(white, PixelsOfColour(f, 155 + 146 - 30, 53 + 158 - 30, 155 + 146 + 30, 53 + 158, 15)));
+    EXPECT_TRUE(SamePixels(
+        white, PixelsOfColour(f, 155 + 146 - 30, 53 + 158 - 30, 155 + 146 + 30, 53 + 158, 15)));
 }
 
 TEST_F(ZoomRun, ZoomCellInfoBoxFollowsTheZoomCursor) {
     const kit::Frame& f = Shot("zoom_info");
     const TextSpec info{kit::kSmallFont, 4, kit::kCenterText, 1, 300, 80, 365};
     for (const auto& p : TextPixels(info, 40, 10, "Bazaar")) {
-        ASSERT_EQ(int(f.At(p.first, p.second)), 14) << "name at (" << p.first << ", " << p.second << ")";
+        ASSERT_EQ(int(f.At(p.first, p.second)), 14)
+            << "name at (" << p.first << ", " << p.second << ")";
     }
     EXPECT_FALSE(PixelsOfColour(f, 1, 313, 80, 325, 12).empty());  // the empire's name
     // The readout shows the galaxy cell under the pointer: (5, 5).
     const TextSpec readout{kit::kDefaultFont, 1, kit::kCenterText, 0, 0, 79, 440};
-    EXPECT_TRUE(SamePixels(TextPixels(readout, 40, 15, "5"), PixelsOfColour(f, 30, 10, 50, 20, 14)));
-    EXPECT_TRUE(SamePixels(TextPixels(readout, 40, 35, "5"), PixelsOfColour(f, 30, 30, 50, 40, 14)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(readout, 40, 15, "5"), PixelsOfColour(f, 30, 10, 50, 20, 14)));
+    EXPECT_TRUE(
+        SamePixels(TextPixels(readout, 40, 35, "5"), PixelsOfColour(f, 30, 30, 50, 40, 14)));
     // Before, with the pointer outside the zoom window, the box was empty.
     EXPECT_TRUE(AllOfColour(Shot("zoom_corner"), 1, 300, 80, 365, 0));
 }

@@ -174,13 +174,15 @@ class LineModelTest : public GraphTest {
 
 TEST_F(LineModelTest, LinesInEveryDirectionAndModeMatchTheModel) {
     for (const LineCase& c : OctantCases()) {
-        for (int mode : {kCopyPut, kXorPut, kOrPut, kAndPut, kNotPut}) ExpectLikeTheModel(c, mode, 11);
+        for (int mode : {kCopyPut, kXorPut, kOrPut, kAndPut, kNotPut})
+            ExpectLikeTheModel(c, mode, 11);
     }
 }
 
 TEST_F(LineModelTest, LinesAtAndAcrossTheEdgesMatchTheModel) {
     for (const LineCase& c : EdgeCases()) {
-        for (int mode : {kCopyPut, kXorPut, kOrPut, kAndPut, kNotPut}) ExpectLikeTheModel(c, mode, 6);
+        for (int mode : {kCopyPut, kXorPut, kOrPut, kAndPut, kNotPut})
+            ExpectLikeTheModel(c, mode, 6);
     }
 }
 

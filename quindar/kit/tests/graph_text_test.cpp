@@ -52,8 +52,8 @@ TEST_F(GraphTest, DefaultFontGlyphsSetOnlyTheirBitsInEachCornerOfTheClipArea) {
                         const int col = x - 100 - cx;
                         const int row = y - 100 - cy;
                         const bool in_cell = col >= 0 && col < cell && row >= 0 && row < cell;
-                        const bool bit = in_cell && (fonts::kFont8x8[code][row / size] &
-                                                     (0x80 >> (col / size)));
+                        const bool bit =
+                            in_cell && (fonts::kFont8x8[code][row / size] & (0x80 >> (col / size)));
                         ASSERT_EQ(At(x, y), bit ? 9 : before(x, y)) << x << "," << y;
                     }
                 }

@@ -10,7 +10,7 @@ namespace kit::testing {
 
 // A headless display that can report having no pointing device.
 class PointerlessDisplay : public HeadlessDisplay, public PointerDeviceQuery {
-public:
+  public:
     bool HasPointerDevice() const override { return false; }
 };
 

@@ -32,7 +32,9 @@ TEST(MouseButtons, PressCountsAnswerQuestionsInOrder) {
          {{Button::kLeft, false}, {Button::kEither, true}, {Button::kEither, false}}},
         {"pending right press answers right after left questions",
          {right},
-         {{Button::kLeft, false}, {Button::kLeft, false}, {Button::kRight, true},
+         {{Button::kLeft, false},
+          {Button::kLeft, false},
+          {Button::kRight, true},
           {Button::kRight, false}}},
         {"two left presses give one true answer",
          {left, InputEvent::Up(10, 10), left, InputEvent::Up(10, 10)},
@@ -182,12 +184,18 @@ struct RectCase {
 
 TEST(PointInRect, EdgesAndCornersAreInside) {
     const std::vector<RectCase> cases = {
-        {"top left corner", 10, 100, true},   {"bottom right corner", 70, 130, true},
-        {"top right corner", 70, 100, true},  {"bottom left corner", 10, 130, true},
-        {"left edge", 10, 115, true},         {"bottom edge", 40, 130, true},
-        {"centre", 40, 115, true},            {"left of the left edge", 9, 115, false},
-        {"right of the right edge", 71, 115, false}, {"above", 40, 99, false},
-        {"below", 40, 131, false},            {"outside the corner", 71, 131, false},
+        {"top left corner", 10, 100, true},
+        {"bottom right corner", 70, 130, true},
+        {"top right corner", 70, 100, true},
+        {"bottom left corner", 10, 130, true},
+        {"left edge", 10, 115, true},
+        {"bottom edge", 40, 130, true},
+        {"centre", 40, 115, true},
+        {"left of the left edge", 9, 115, false},
+        {"right of the right edge", 71, 115, false},
+        {"above", 40, 99, false},
+        {"below", 40, 131, false},
+        {"outside the corner", 71, 131, false},
     };
     for (const RectCase& c : cases) {
         SCOPED_TRACE(c.name);
