@@ -2,6 +2,8 @@
 
 #include "common/durable_file.h"
 #include "flow.h"
+#include "layout_reader.h"
+#include "report_layouts.h"
 #include "run_state.h"
 #include "text_ops.h"
 
@@ -11,24 +13,21 @@ namespace {
 
 constexpr int kMaxEmpireId = 25;
 
-bool IsLaterLayout(std::string_view line) { return line.size() >= 38 && line[37] == '('; }
-
 }  // namespace
 
 ec::EmpireRecord EmpireFromLine(std::string_view line) {
-    const bool later = IsLaterLayout(line);
     ec::EmpireRecord empire;
-    empire.name.Set(Slice(line, 1, 24));
-    empire.id.Set(Slice(line, 25, 2));
-    empire.planets.Set(later ? Slice(line, 33, 3) : Slice(line, 37, 3));
-    empire.production.Set(later ? Slice(line, 51, 6) : Slice(line, 54, 6));
-    empire.status.Set(Slice(line, 73, 7));
+    layout::ApplyFields(
+        line, layout::HasMarker(line, kEmpireRowLaterMarker) ? kEmpireRowLater : kEmpireRowEarlier,
+        empire);
     return empire;
 }
 
 int EmpirePosition(std::string_view line, int previous) {
+    // The ID as the row gives it, blanks removed.
     int16_t id = 0;
-    if (ConvertIgnoringBlanks(Slice(line, 25, 2), id) && id >= 1 && id <= kMaxEmpireId) return id;
+    if (ConvertIgnoringBlanks(EmpireFromLine(line).id.View(), id) && id >= 1 && id <= kMaxEmpireId)
+        return id;
     return previous + 1;
 }
 

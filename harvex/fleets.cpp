@@ -8,7 +8,7 @@
 #include "common/durable_file.h"
 #include "fleet_lines.h"
 #include "flow.h"
-#include "readers.h"
+#include "report_layouts.h"
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
@@ -62,27 +62,16 @@ bool ReadFleetList(RunState& state) {
     // sessions list much the same fleets.
     std::vector<uint8_t> image;
     if (state.fleet_list) image.reserve(state.fleet_list->size());
-    std::string_view number_text;
     bool list_done = false;
     while (!state.capture.AtEnd() && !list_done) {
         state.capture.ReadLine(state.line);
         // A pair needs two characters: the blank line after each report is
         // passed over at once.
         if (state.line.size() < 2) continue;
-        // A header in the game's layout holds "Fleet;" and none of the
-        // other pairs: its report is read without the look-ups.
-        if (ec::FleetRecord fleet; TakeHeaderLineOfTheGame(state.line, fleet, number_text)) {
-            WriteLine(state, {"Working on fleet # ", number_text});
-            if (!ReadFleetBody(state, fleet, image)) {
-                state.capture_error = true;
-                return false;
-            }
-            continue;
-        }
         const unsigned held = kFleetListPairs.Held(state.line);
-        if ((held & kPromptPair) != 0 && Contains(state.line, "(Press Return)")) list_done = true;
+        if ((held & kPromptPair) != 0 && Contains(state.line, kFleetListEnd)) list_done = true;
         if ((held & kStarbasePair) != 0 && StarbaseHeaderLayout(state.line)) list_done = true;
-        if ((held & kFleetPair) != 0 && Contains(state.line, "Fleet;") &&
+        if ((held & kFleetPair) != 0 && Contains(state.line, kFleetHeader.label) &&
             !ReadFleetReport(state, image)) {
             state.capture_error = true;
             return false;

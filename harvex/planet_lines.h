@@ -1,18 +1,21 @@
-// The lines of a planet report cut into a PlanetRecord. A line as the game
-// prints it (its label at the start, its values in their columns) is read
-// directly; any other line by the column rules (planet_rules.h), so every
-// line gives what those rules give.
+// The lines of a planet report cut into a PlanetRecord by the report's
+// table (report_layouts.h).
 #pragma once
 
 #include <string_view>
 
 #include "common/records.h"
-#include "planet_rules.h"
+#include "report_layouts.h"
 
 namespace harvex {
 
-// Applies the first line rule that holds for `line`. Fields set before a
-// failing conversion keep their new values. The name rule sets the name
+struct PlanetLineResult {
+    PlanetRule rule = PlanetRule::kNone;
+    bool ok = true;  // false: a number did not convert (the run stops)
+};
+
+// Applies the first line kind whose label `line` holds. Fields set before a
+// failing conversion keep their new values. The name line sets the name
 // before its number is converted, so the caller can report the name even
 // when the number fails.
 PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet);
@@ -20,5 +23,9 @@ PlanetLineResult ApplyPlanetLine(std::string_view line, ec::PlanetRecord& planet
 // The line after a surface forces line with armies: its ground batteries,
 // when it mentions them. False when their number does not convert.
 bool ApplyGroundBatteriesLine(std::string_view line, ec::PlanetRecord& planet);
+
+// What the "Status:" line sets: the status text and the marks of a planet
+// of the player's, seen now.
+void TakeStatusLine(std::string_view line, ec::PlanetRecord& planet);
 
 }  // namespace harvex

@@ -4,7 +4,6 @@
 
 #include "common/dos_files.h"
 #include "flow.h"
-#include "readers.h"
 #include "run_state.h"
 #include "text_ops.h"
 
@@ -86,7 +85,7 @@ bool ReadPlanetListing(RunState& state) {
             if (IsBlankLine(state.line)) continue;
             // The later version's short table of the player's planets stands
             // under the same header; it is not the listing.
-            if (Contains(state.line, "Planet's Name")) return true;
+            if (Contains(state.line, kPlanetTableHeader)) return true;
             first_line_met = true;
             OpenPlanetsWindowOnce(state);
         }

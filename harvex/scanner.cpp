@@ -5,10 +5,12 @@
 
 #include "byte_pairs.h"
 #include "empires.h"
+#include "fleets.h"
 #include "flow.h"
 #include "known_planets.h"
+#include "planets.h"
 #include "profile.h"
-#include "readers.h"
+#include "report_layouts.h"
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
@@ -94,17 +96,18 @@ bool ScanCapture(RunState& state) {
         } else if (HasAll(held, kPL) && Contains(state.line, "PLANET INFO")) {
             ReadInfoScreen(state);
         } else if (!state.empires_done && HasAll(held, kNa) &&
-                   Contains(state.line, "Empire Name") && !Contains(state.line, "Empire Name:")) {
+                   Contains(state.line, kEmpireListHeader) &&
+                   !Contains(state.line, kProfileNameLabel)) {
             go_on = ReadEmpireList(state);
         } else if (!state.profile_done && HasAll(held, kNa) &&
-                   Contains(state.line, "      Empire Name:")) {
+                   Contains(state.line, kProfileHeader)) {
             go_on = ReadProfile(state);
         } else if (!state.listing_read && HasAll(held, kLi) &&
-                   Contains(state.line, "Listing planets by current production:")) {
+                   Contains(state.line, kPlanetListingHeader)) {
             go_on = ReadPlanetListing(state);
         } else if (HasAll(held, kPl | kNa) &&
-                   (Contains(state.line, "Planet Name       :") ||
-                    (state.planets_started && Contains(state.line, "Planet Name")))) {
+                   (Contains(state.line, kPlanetReport[0].label) ||
+                    (state.planets_started && Contains(state.line, kPlanetReportStart)))) {
             // A single report (the game shows one when the player reviews a
             // planet) is read wherever it stands.
             go_on = ReadPlanetReport(state, false);

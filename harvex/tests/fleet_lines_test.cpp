@@ -1,205 +1,18 @@
-// The one-pass reading of the fleet report lines against the column rules
-// it stands for: lines in the game's layout, and the same lines with random
-// edits, must give the same records and the same success as the rules.
+// The three lines of a fleet report as the game prints them, cut by the
+// fleet list's tables: literal lines of the game's layout and lines that
+// stray from it in the ways the tables allow.
 #include "harvex/fleet_lines.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "harvex/fleet_rules.h"
+#include "common/text_reader.h"
 
 namespace harvex {
 namespace {
-
-// A record with every field set, so a field written or left alone shows.
-ec::FleetRecord Filled() {
-    ec::FleetRecord fleet;
-    fleet.number = 77;
-    fleet.x = fleet.y = fleet.speed = fleet.max_speed = fleet.roe = 201;
-    fleet.battleships = fleet.cruisers = fleet.etacs = 9;
-    fleet.orders.Set("before");
-    fleet.target_x = fleet.target_y = fleet.time = 202;
-    return fleet;
-}
-
-class LineMaker {
-  public:
-    explicit LineMaker(unsigned seed) : random_(seed) {}
-
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
-    std::string Coordinate() {
-        // Mostly as the game prints them, sometimes too wide.
-        char text[16];
-        std::snprintf(text, sizeof text, Below(8) == 0 ? "%d" : "%2d",
-                      Below(10) == 0 ? Below(1000) : Below(100));
-        return text;
-    }
-
-    std::string Header() {
-        static const char* const kOrdinals[] = {"st", "nd", "rd", "th", "x", ""};
-        return std::to_string(Below(10) == 0 ? Below(100000) : 1 + Below(200)) +
-               kOrdinals[Below(6)] + " Fleet; Location (" + Coordinate() + "," + Coordinate() +
-               "), Speed: " + std::to_string(Below(13)) +
-               ", Maximum Speed: " + std::to_string(Below(13)) +
-               ", ROE: " + std::to_string(Below(5) == 0 ? Below(100000) : Below(10));
-    }
-
-    std::string Orders() {
-        static const char* const kOrders[] = {
-            "Guard home system", "Reinforce world", "Scout sector",       "Attack world",
-            "Time warp",         "Nova (x)",        "No standing orders", "",
-            "Move, then y"};
-        const std::string orders = std::string("   ") + kOrders[Below(9)];
-        switch (Below(4)) {
-            case 0:
-                return "   No standing orders;";
-            case 1:
-                return orders + ";";
-            default: {
-                static const char* const kTimes[] = {"None", "3 year",   "12 years", "7",
-                                                     "y",    "4 yearsx", ""};
-                return orders + "; Target (" + Coordinate() + "," + Coordinate() +
-                       "); Time: " + kTimes[Below(7)];
-            }
-        }
-    }
-
-    std::string Contents() {
-        static const char* const kCodes[] = {"BB", "CA", "DD", "SC",  "TT",
-                                             "AR", "ET", "XX", "BBB", "E"};
-        std::string line = Below(10) == 0 ? "  Contents:" : "    Contents:";
-        for (int groups = Below(8); groups > 0; --groups) {
-            line += std::string(" ") + kCodes[Below(Below(4) == 0 ? 10 : 7)] + "=" +
-                    std::to_string(Below(10) == 0 ? Below(200000) : Below(100));
-        }
-        return line;
-    }
-
-    // Up to three random edits with characters that matter to the rules.
-    std::string Edited(std::string line) {
-        static const std::string kChars = " 0123456789(),;:TNyeimNonstrd-+x";
-        for (int edits = Below(4); edits > 0; --edits) {
-            const std::size_t at =
-                line.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(line.size())));
-            const char c = kChars[static_cast<std::size_t>(Below(static_cast<int>(kChars.size())))];
-            switch (Below(3)) {
-                case 0:
-                    line.insert(line.begin() + static_cast<long>(at), c);
-                    break;
-                case 1:
-                    if (!line.empty()) line.erase(at, 1);
-                    break;
-                default:
-                    if (!line.empty()) line[at] = c;
-                    break;
-            }
-        }
-        return line;
-    }
-
-  private:
-    std::mt19937 random_;
-};
-
-template <typename Take, typename ByRules>
-void ExpectSameAsTheRules(const std::string& line, Take take, ByRules by_rules, int& taken) {
-    ec::FleetRecord fast = Filled();
-    ec::FleetRecord ruled = Filled();
-    const bool ok = by_rules(line, ruled);
-    ASSERT_EQ(take(line, fast), ok) << '"' << line << '"';
-    ASSERT_EQ(fast, ruled) << '"' << line << '"';
-    taken += ok ? 1 : 0;
-}
-
-// A header taken whole in the game's layout gives what the number and the
-// column rules give, and holds "Fleet;" and no other text the list reader
-// looks for; any other line is left to those rules with nothing set.
-void ExpectHeaderLineAsTheRules(const std::string& line, int& taken) {
-    ec::FleetRecord fast = Filled();
-    std::string_view fast_text = "unset";
-    if (!TakeHeaderLineOfTheGame(line, fast, fast_text)) {
-        ASSERT_EQ(fast, Filled()) << '"' << line << '"';
-        ASSERT_EQ(fast_text, "unset") << '"' << line << '"';
-        return;
-    }
-    ++taken;
-    ec::FleetRecord ruled = Filled();
-    std::string_view ruled_text;
-    ASSERT_TRUE(TakeFleetNumber(line, ruled, ruled_text)) << '"' << line << '"';
-    ASSERT_TRUE(TakeFleetHeaderByRules(line, ruled)) << '"' << line << '"';
-    ASSERT_EQ(fast, ruled) << '"' << line << '"';
-    ASSERT_EQ(fast_text, ruled_text) << '"' << line << '"';
-    ASSERT_NE(line.find("Fleet;"), std::string::npos) << '"' << line << '"';
-    ASSERT_EQ(line.find("(P"), std::string::npos) << '"' << line << '"';
-    ASSERT_EQ(line.find("/G"), std::string::npos) << '"' << line << '"';
-}
-
-TEST(FleetLines, HeaderLineOfTheGameAsTheRulesReadIt) {
-    LineMaker maker(17);
-    int taken = 0;
-    for (int i = 0; i < 40000; ++i) {
-        const std::string header = maker.Header();
-        ExpectHeaderLineAsTheRules(header, taken);
-        ExpectHeaderLineAsTheRules(maker.Edited(header), taken);
-    }
-    // Many generated headers have no ordinal, a speed of two digits or a
-    // coordinate of three, which the game never prints: the rest is taken.
-    EXPECT_GT(taken, 12000);
-    EXPECT_LT(taken, 40000);
-    // Lines the list holds besides the headers, and headers past the
-    // length of a capture line.
-    const std::string others[] = {
-        "",
-        "(More)",
-        "(Press Return)",
-        "                         Fleet Report (detailed)",
-        "ID   Escort/Guard    Location   Destination        Mission",
-        "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: 1 (Press Return)",
-        "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: " + std::string(200, '7'),
-    };
-    for (const std::string& line : others) {
-        ec::FleetRecord fleet = Filled();
-        std::string_view text;
-        EXPECT_FALSE(TakeHeaderLineOfTheGame(line, fleet, text)) << '"' << line << '"';
-        EXPECT_EQ(fleet, Filled()) << '"' << line << '"';
-    }
-}
-
-// Each line of a report as the game prints it, and the same line edited,
-// read in one pass and by the column rules: most lines read, the rest fail
-// as the rules fail them.
-TEST(FleetLines, EachLineAsTheColumnRulesReadIt) {
-    using Take = bool (*)(std::string_view, ec::FleetRecord&);
-    struct Case {
-        const char* name;
-        unsigned seed;
-        std::string (LineMaker::*make)();
-        Take take;
-        Take by_rules;
-    };
-    const Case cases[] = {
-        {"header", 11, &LineMaker::Header, TakeFleetHeader, TakeFleetHeaderByRules},
-        {"contents", 13, &LineMaker::Contents, TakeFleetContents, TakeFleetContentsByRules},
-        {"orders", 12, &LineMaker::Orders, TakeFleetOrders, TakeFleetOrdersByRules},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        LineMaker maker(c.seed);
-        int taken = 0;
-        for (int i = 0; i < 40000; ++i) {
-            const std::string line = (maker.*c.make)();
-            ExpectSameAsTheRules(line, c.take, c.by_rules, taken);
-            ExpectSameAsTheRules(maker.Edited(line), c.take, c.by_rules, taken);
-        }
-        EXPECT_GT(taken, 30000);
-        EXPECT_LT(taken, 80000);
-    }
-}
 
 TEST(FleetLines, FieldsOfTheGamesLayout) {
     struct Case {
@@ -243,19 +56,72 @@ TEST(FleetLines, FieldsOfTheGamesLayout) {
     }
 }
 
-// Lines longer than a capture line: the rules cut the blank-free text at
-// its length; the fast reading leaves such lines to them.
-TEST(FleetLines, OverlongLinesAsTheRulesReadThem) {
-    int taken = 0;
+// Lines longer than a capture line: the fields after the position are cut
+// from the blank-free text, which holds at most a capture line's length,
+// and a number keeps the low 16 bits of all its digits.
+TEST(FleetLines, OverlongLinesCutAtALinesLength) {
     const std::string header = "1st Fleet; Location (38,37), Speed: 5, Maximum Speed: 9, ROE: ";
     const std::string orders = "   Guard home system; Target (26,23); Time: ";
+    const auto low_bits = [](std::size_t sevens) {
+        unsigned value = 0;
+        for (std::size_t i = 0; i < sevens; ++i) value = (value * 10 + 7) & 0xFFFF;
+        return static_cast<uint8_t>(value & 0xFF);
+    };
+    const auto blank_free_size = [](const std::string& text) {
+        std::size_t n = 0;
+        for (char c : text) n += c != ' ' ? 1 : 0;
+        return n;
+    };
     for (std::size_t digits : {180u, 190u, 200u, 220u, 260u}) {
-        ExpectSameAsTheRules(header + std::string(digits, '7'), TakeFleetHeader,
-                             TakeFleetHeaderByRules, taken);
-        ExpectSameAsTheRules(orders + std::string(digits + 20, '7'), TakeFleetOrders,
-                             TakeFleetOrdersByRules, taken);
+        const std::size_t kept_header =
+            std::min(digits, ec::kMaxLineLength - blank_free_size(header));
+        ec::FleetRecord fleet;
+        ASSERT_TRUE(TakeFleetHeader(header + std::string(digits, '7'), fleet)) << digits;
+        EXPECT_EQ(fleet.roe, low_bits(kept_header)) << digits;
+        EXPECT_EQ(fleet.x, 38);
+        EXPECT_EQ(fleet.max_speed, 9);
+        const std::size_t kept_orders =
+            std::min(digits + 20, ec::kMaxLineLength - blank_free_size(orders));
+        ASSERT_TRUE(TakeFleetOrders(orders + std::string(digits + 20, '7'), fleet)) << digits;
+        EXPECT_EQ(fleet.time, low_bits(kept_orders)) << digits;
+        EXPECT_EQ(fleet.target_x, 26);
     }
-    EXPECT_GT(taken, 0);
+}
+
+// Lines that stray from the game's layout: blanks anywhere in the header,
+// codes in any order, a count missing, a target that does not convert.
+TEST(FleetLines, LinesOutOfTheGamesLayout) {
+    ec::FleetRecord fleet;
+    ASSERT_TRUE(
+        TakeFleetHeader("7th Fleet;Location( 4 ,1 2 ),Speed:3,Maximum Speed:7,ROE:12", fleet));
+    EXPECT_EQ(fleet.x, 4);
+    EXPECT_EQ(fleet.y, 12);
+    EXPECT_EQ(fleet.speed, 3);
+    EXPECT_EQ(fleet.max_speed, 7);
+    EXPECT_EQ(fleet.roe, 12);
+    EXPECT_FALSE(TakeFleetHeader("7th Fleet; Location 4,12, Speed: 3", fleet));
+    EXPECT_FALSE(TakeFleetHeader("7th Fleet; Location (x,12), Speed: 3", fleet));
+
+    fleet = ec::FleetRecord();
+    fleet.scouts = 5;
+    ASSERT_TRUE(TakeFleetContents("    Contents: ET=7 AR=6 BB=1", fleet));
+    EXPECT_EQ(fleet.etacs, 7);
+    EXPECT_EQ(fleet.armies, 6);
+    EXPECT_EQ(fleet.battleships, 1);
+    EXPECT_EQ(fleet.scouts, 5);  // not shown: kept
+    EXPECT_FALSE(TakeFleetContents("    Contents: BB=x", fleet));
+    EXPECT_FALSE(TakeFleetContents("    BB=1 CA=2", fleet));
+
+    EXPECT_FALSE(TakeFleetOrders("   Attack world; Target (a,3); Time: 2", fleet));
+    EXPECT_FALSE(TakeFleetOrders("   Attack world; Target (2,3); Time: soon", fleet));
+    ASSERT_TRUE(TakeFleetOrders("   No  standing orders ;", fleet));
+    EXPECT_EQ(fleet.orders.View(), "No  standing orders ");
+
+    std::string_view number_text;
+    ASSERT_TRUE(TakeFleetNumber("112th Fleet; Location (1,1)", fleet, number_text));
+    EXPECT_EQ(fleet.number, 112);
+    EXPECT_EQ(number_text, "112");
+    EXPECT_FALSE(TakeFleetNumber("Fleet", fleet, number_text));
 }
 
 }  // namespace

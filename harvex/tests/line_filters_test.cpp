@@ -29,34 +29,14 @@ std::string Filler(std::size_t size) {
     return text;
 }
 
-// Every pair look-up is run with the 32-place look-ups (where the processor
-// has them) and with the pair-by-pair tests.
-class BytePairs : public testing::TestWithParam<bool> {
-  protected:
-    void SetUp() override {
-        was_wide_ = byte_pairs_detail::WideLookUps();
-        byte_pairs_detail::SetWideLookUps(GetParam());
-        if (GetParam() && !byte_pairs_detail::WideLookUps()) GTEST_SKIP() << "no AVX2 here";
-    }
-    void TearDown() override { byte_pairs_detail::SetWideLookUps(was_wide_); }
+constexpr std::array<BytePair, 3> kPairArray = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
+constexpr PairSearch<3> kPairs{kPairArray};
 
-    static constexpr std::array<BytePair, 3> kPairArray = {{{'A', 'b'}, {'(', 'd'}, {'Q', 'Q'}}};
-    static constexpr PairSearch<3> kPairs{kPairArray};
-
-  private:
-    bool was_wide_ = false;
-};
-
-INSTANTIATE_TEST_SUITE_P(BothWays, BytePairs, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Wide" : "PairByPair";
-                         });
-
-// The three look-ups against a search for each pair in turn, on texts of
+// The two look-ups against a search for each pair in turn, on texts of
 // every length: the filler alone, one pair at every place (alone, with a
 // second pair at the start, with another at the end), the two characters
 // apart or in the wrong order, and a first character at the very end.
-TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
+TEST(BytePairs, LookUpsAsASearchPerPairGivesThem) {
     const auto expect_as_plain = [&](const std::string& text) {
         std::size_t first = std::string_view::npos;
         unsigned held = 0;
@@ -68,7 +48,6 @@ TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
         }
         EXPECT_EQ(kPairs.Find(text), first) << '"' << text << '"';
         EXPECT_EQ(kPairs.Held(text), held) << '"' << text << '"';
-        EXPECT_EQ(kPairs.Holds(text), held != 0) << '"' << text << '"';
     };
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
@@ -111,11 +90,11 @@ TEST_P(BytePairs, LookUpsAsASearchPerPairGivesThem) {
     }
 }
 
-// Eight pairs whose characters share halves with each other ('P' 0x50 and
-// 'L' 0x4C against '@' 0x40 and 'l' 0x6C...): the look-up must not take a
-// mix of two pairs' halves for a pair. Random texts of those characters,
+// Eight pairs that share characters with each other ('P' first in two,
+// 'l' second in two...) and whose characters share halves: the look-up must
+// not take a mix of two pairs' characters for a pair. Random texts of those characters,
 // against a search for each pair in turn.
-TEST_P(BytePairs, EightPairsWithSharedHalvesAsASearchPerPairFindsThem) {
+TEST(BytePairs, EightPairsWithSharedCharactersAsASearchPerPairFindsThem) {
     static constexpr std::array<BytePair, 8> kEight = {{{'P', 'l'},
                                                         {'P', 'L'},
                                                         {'@', 'l'},

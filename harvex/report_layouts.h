@@ -1,0 +1,376 @@
+// Every report layout Harvex reads, written once as tables (the form is in
+// layout.h). When the game moves a column, change it here: the readers and
+// the tests' line makers take their columns from these tables only.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/records.h"
+#include "layout.h"
+
+namespace harvex {
+
+using layout::As;
+using layout::Field;
+using layout::Into;
+using layout::kRest;
+using layout::Marker;
+
+// ---- The planet listing and report -----------------------------------------
+
+// The detailed listing of the player's planets starts under this line; the
+// brief table of planets begins with the second text.
+inline constexpr std::string_view kPlanetListingHeader = "Listing planets by current production:";
+inline constexpr std::string_view kPlanetTableHeader = "Planet's Name";
+// After a first report, a line with this text starts another one.
+inline constexpr std::string_view kPlanetReportStart = "Planet Name";
+
+// ---- The planet report lines ---------------------------------------------------
+
+// What the reader does with a planet report line besides its fields.
+enum class PlanetRule : uint8_t {
+    kName,  // the report's first line: progress names the planet
+    kLocation,
+    kPossibleArmies,
+    kPossibleBatteries,
+    kSurfaceArmies,  // the ground batteries follow on the next line
+    kSurfaceBatteries,
+    kSurfaceNone,
+    kEfficiency,
+    kStatus,  // the report is complete: the planet is the player's, seen now
+    kNone,    // the line holds no label: it is ignored
+};
+
+using PlanetLine = layout::Line<ec::PlanetRecord, PlanetRule>;
+using PlanetField = Field<ec::PlanetRecord>;
+using PlanetRec = ec::PlanetRecord;
+
+// The lines of a report, both versions. The first kind whose label the line
+// holds, wherever it stands, is the line's (so the order matters); the
+// versions differ only in two labels ("Possible" became "Maximum").
+inline constexpr PlanetLine kPlanetReport[] = {
+    {"Planet Name       :",
+     {},
+     false,
+     PlanetRule::kName,
+     {PlanetField{21, 20, As::kText, Into<&PlanetRec::name>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::present_production>()}}},
+    {"Location          :",
+     {},
+     false,
+     PlanetRule::kLocation,
+     {PlanetField{22, 6, As::kLocation, Into<&PlanetRec::x>(), Into<&PlanetRec::y>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::potential_production>()}}},
+    {"Possible Armies   :",
+     {},
+     false,
+     PlanetRule::kPossibleArmies,
+     {PlanetField{21, 5, As::kNumber, Into<&PlanetRec::possible_armies>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::armies_line_value>()}}},
+    {"Maximum Armies    :",
+     {},
+     false,
+     PlanetRule::kPossibleArmies,  // the later version
+     {PlanetField{21, 5, As::kNumber, Into<&PlanetRec::possible_armies>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::armies_line_value>()}}},
+    {"Possible Batteries:",
+     {},
+     false,
+     PlanetRule::kPossibleBatteries,
+     {PlanetField{21, 3, As::kNumber, Into<&PlanetRec::possible_batteries>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::available_points>()}}},
+    {"Maximum Batteries :",
+     {},
+     false,
+     PlanetRule::kPossibleBatteries,  // the later version
+     {PlanetField{21, 3, As::kNumber, Into<&PlanetRec::possible_batteries>()},
+      PlanetField{64, 3, As::kNumber, Into<&PlanetRec::available_points>()}}},
+    {"Surface Forces:",
+     "arm",
+     false,
+     PlanetRule::kSurfaceArmies,
+     {PlanetField{18, 3, As::kNumber, Into<&PlanetRec::armies>()}}},
+    {"Surface Forces:",
+     "ground bat",
+     false,
+     PlanetRule::kSurfaceBatteries,
+     {PlanetField{18, 3, As::kNumber, Into<&PlanetRec::ground_batteries>()}}},
+    {"Surface Forces:", {}, false, PlanetRule::kSurfaceNone, {}},
+    // The integer part of "100.0%".
+    {"Efficiency:",
+     {},
+     false,
+     PlanetRule::kEfficiency,
+     {PlanetField{18, 4, As::kIntegerPart, Into<&PlanetRec::efficiency>()}}},
+    {"Status:",
+     {},
+     false,
+     PlanetRule::kStatus,
+     {PlanetField{9, 59, As::kText, Into<&PlanetRec::status>()}}},
+};
+
+// The line after a surface forces line with armies, when it holds them.
+inline constexpr PlanetLine kGroundBatteriesLine = {
+    "ground bat",
+    {},
+    false,
+    PlanetRule::kSurfaceBatteries,
+    {PlanetField{18, 3, As::kNumber, Into<&PlanetRec::ground_batteries>()}}};
+
+// ---- The detailed fleet list ---------------------------------------------
+
+enum class FleetLine : uint8_t { kHeader, kContents, kOrders, kNoOrders };
+
+using FleetLineLayout = layout::Line<ec::FleetRecord, FleetLine>;
+using FleetField = Field<ec::FleetRecord>;
+using FleetRec = ec::FleetRecord;
+
+// "12th Fleet; Location (12, 3), Speed: 4, Maximum Speed: 6, ROE: 5". The
+// fleet number stands before its ordinal letters (fleets.h). The other
+// fields are cut from the line with its blanks removed, counted from its
+// first ")": ",Speed:4,MaximumSpeed:6,ROE:5".
+inline constexpr FleetLineLayout kFleetHeader = {
+    "Fleet;",
+    {},
+    false,
+    FleetLine::kHeader,
+    {FleetField{1, kRest, As::kPair, Into<&FleetRec::x>(), Into<&FleetRec::y>(), {}, {}, true},
+     FleetField{8, 1, As::kStrict, Into<&FleetRec::speed>(), {}, ")", {}, true},
+     FleetField{23, 1, As::kStrict, Into<&FleetRec::max_speed>(), {}, ")", {}, true},
+     FleetField{29, kRest, As::kStrict, Into<&FleetRec::roe>(), {}, ")", {}, true}}};
+
+// "    Contents: BB=12 TT=3": each count after the first place of its code
+// and "=", up to the next blank; a code the line lacks leaves its count.
+inline constexpr FleetLineLayout kFleetContents = {
+    "Contents",
+    {},
+    false,
+    FleetLine::kContents,
+    {FleetField{3, kRest, As::kToBlank, Into<&FleetRec::battleships>(), {}, "BB", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::cruisers>(), {}, "CA", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::destroyers>(), {}, "DD", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::scouts>(), {}, "SC", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::transports>(), {}, "TT", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::armies>(), {}, "AR", {}, false, true},
+     FleetField{3, kRest, As::kToBlank, Into<&FleetRec::etacs>(), {}, "ET", {}, false, true}}};
+
+// "   Bombard world; Target (12, 3); Time: 4 year(s)" or "   No standing
+// orders;": the orders text from column 4 up to the first ";", then the
+// target and the time, cut from the line with its blanks removed.
+inline constexpr FleetLineLayout kFleetOrders[] = {
+    {"Nostandingorders",
+     {},
+     true,
+     FleetLine::kNoOrders,
+     {FleetField{4, kRest, As::kTextUpTo, Into<&FleetRec::orders>(), {}, {}, ";"}}},
+    {{},
+     {},
+     false,
+     FleetLine::kOrders,
+     {FleetField{4, kRest, As::kTextUpTo, Into<&FleetRec::orders>(), {}, {}, ";"},
+      FleetField{1,
+                 kRest,
+                 As::kPair,
+                 Into<&FleetRec::target_x>(),
+                 Into<&FleetRec::target_y>(),
+                 {},
+                 {},
+                 true},
+      FleetField{5, kRest, As::kYears, Into<&FleetRec::time>(), {}, "Time", {}, true}}},
+};
+
+// The texts that end the list: the page prompt, or the starbase table's
+// header after it.
+inline constexpr std::string_view kFleetListEnd = "(Press Return)";
+
+// ---- The starbase table --------------------------------------------------
+
+enum class StarbaseLine : uint8_t { kRow };
+
+using StarbaseRow = layout::Line<ec::StarbaseRecord, StarbaseLine>;
+using StarbaseField = Field<ec::StarbaseRecord>;
+using BaseRec = ec::StarbaseRecord;
+
+// The header texts of the two versions' tables: the later one has four
+// blanks between its first two titles, a rule line under it and one
+// closing the table.
+inline constexpr std::string_view kStarbaseColumns = "Escort/Guard";
+inline constexpr std::string_view kStarbaseHeaderEarlier = "ID   ";
+inline constexpr std::string_view kStarbaseHeaderLater = "ID    ";
+
+// A row: the number (the first word, its first three characters), the
+// escort, the location and destination (the first two pairs "(x,y)"), and
+// the mission, cut from the row with the pairs' "(", "," and ")" marked out.
+inline constexpr StarbaseRow kStarbaseRowEarlier = {
+    {},
+    {},
+    false,
+    StarbaseLine::kRow,
+    {StarbaseField{1, 3, As::kFirstWord, Into<&BaseRec::number>()},
+     StarbaseField{6, 15, As::kText, Into<&BaseRec::escort>()},
+     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::x>(), Into<&BaseRec::y>()},
+     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
+     StarbaseField{52, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
+
+inline constexpr StarbaseRow kStarbaseRowLater = {
+    {},
+    {},
+    false,
+    StarbaseLine::kRow,
+    {StarbaseField{1, 3, As::kFirstWord, Into<&BaseRec::number>()},
+     StarbaseField{7, 15, As::kText, Into<&BaseRec::escort>()},
+     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::x>(), Into<&BaseRec::y>()},
+     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
+     StarbaseField{58, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
+
+// ---- The empire list -----------------------------------------------------
+
+enum class EmpireLine : uint8_t { kRow };
+
+using EmpireRow = layout::Line<ec::EmpireRecord, EmpireLine>;
+using EmpireField = Field<ec::EmpireRecord>;
+using EmpireRec = ec::EmpireRecord;
+
+// The header holds this text (the profile's "Empire Name:" does not count).
+inline constexpr std::string_view kEmpireListHeader = "Empire Name";
+
+// Every figure is kept as the text in its columns, blanks included.
+inline constexpr EmpireRow kEmpireRowEarlier = {
+    {},
+    {},
+    false,
+    EmpireLine::kRow,
+    {EmpireField{1, 24, As::kText, Into<&EmpireRec::name>()},
+     EmpireField{25, 2, As::kText, Into<&EmpireRec::id>()},
+     EmpireField{37, 3, As::kText, Into<&EmpireRec::planets>()},
+     EmpireField{54, 6, As::kText, Into<&EmpireRec::production>()},
+     EmpireField{73, 7, As::kText, Into<&EmpireRec::status>()}}};
+
+// The later version follows the planets and the production with last
+// year's figures in parentheses; the current ones stand further left.
+inline constexpr Marker kEmpireRowLaterMarker = {38, "("};
+inline constexpr EmpireRow kEmpireRowLater = {
+    {},
+    {},
+    false,
+    EmpireLine::kRow,
+    {EmpireField{1, 24, As::kText, Into<&EmpireRec::name>()},
+     EmpireField{25, 2, As::kText, Into<&EmpireRec::id>()},
+     EmpireField{33, 3, As::kText, Into<&EmpireRec::planets>()},
+     EmpireField{51, 6, As::kText, Into<&EmpireRec::production>()},
+     EmpireField{73, 7, As::kText, Into<&EmpireRec::status>()}}};
+
+// ---- The empire profile --------------------------------------------------
+
+enum class ProfileLine : uint8_t { kHeader, kFigures };
+
+using ProfileLineLayout = layout::Line<ec::ProfileRecord, ProfileLine>;
+using ProfileField = Field<ec::ProfileRecord>;
+using ProfileRec = ec::ProfileRecord;
+
+// "                          Empire Name: Star Lords": the name 13 columns
+// after "Empire", one line skipped under it. Both versions alike.
+inline constexpr std::string_view kProfileHeader = "      Empire Name:";
+inline constexpr std::string_view kProfileNameLabel = "Empire Name:";  // never the empire list's
+inline constexpr ProfileLineLayout kProfileName = {
+    {},
+    {},
+    false,
+    ProfileLine::kHeader,
+    {ProfileField{13, 20, As::kText, Into<&ProfileRec::empire_name>(), {}, "Empire"}}};
+
+// The figures, by the first label a line holds in this order; each is kept
+// as the text of its columns.
+inline constexpr ProfileLineLayout kProfileLines[] = {
+    {"Number of Planets",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{26, 3, As::kText, Into<&ProfileRec::planet_count>()},
+      ProfileField{71, 2, As::kText, Into<&ProfileRec::planet_rank>()}}},
+    {"Present Production",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{26, 6, As::kText, Into<&ProfileRec::present_production>()},
+      ProfileField{71, 2, As::kText, Into<&ProfileRec::production_rank>()}}},
+    {"Potential Production",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{26, 6, As::kText, Into<&ProfileRec::potential_production>()},
+      ProfileField{71, 3, As::kText, Into<&ProfileRec::tax_rate>()}}},
+    {"Total Available Points",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{26, 6, As::kText, Into<&ProfileRec::available_points>()},
+      ProfileField{71, 6, As::kText, Into<&ProfileRec::max_fleets>()}}},
+    {"Efficiency of Empire",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{26, 6, As::kText, Into<&ProfileRec::efficiency>()},
+      ProfileField{71, 6, As::kText, Into<&ProfileRec::current_fleets>()}}},
+    {"Destroyers",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::destroyers_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::destroyers_stardock>()}}},
+    {"Cruisers",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::cruisers_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::cruisers_stardock>()}}},
+    {"Battleships",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::battleships_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::battleships_stardock>()}}},
+    {"Scouts",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::scouts_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::scouts_stardock>()}}},
+    {"Transports",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::transports_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::transports_stardock>()}}},
+    {"ETACs",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::etacs_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::etacs_stardock>()}}},
+    // The starbase fields hold three characters: the first three of the columns.
+    {"StarBases",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::starbases_active>()},
+      ProfileField{60, 6, As::kText, Into<&ProfileRec::starbases_stardock>()}}},
+    {"Armies           :",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::armies>()}}},
+    {"Ground Batteries :",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{20, 6, As::kText, Into<&ProfileRec::ground_batteries>()}}},
+    {"                              Autopilot is",
+     {},
+     false,
+     ProfileLine::kFigures,
+     {ProfileField{44, 3, As::kText, Into<&ProfileRec::autopilot>()}}},
+};
+
+}  // namespace harvex
