@@ -4,6 +4,7 @@
 
 #include "common/dos_files.h"
 #include "flow.h"
+#include "page_prompts.h"
 #include "run_state.h"
 #include "text_ops.h"
 
@@ -78,7 +79,12 @@ bool ReadPlanetReport(RunState& state, bool read_first) {
 }
 
 bool ReadPlanetListing(RunState& state) {
+    // The listing counts as the full list of the player's planets only when
+    // each report reached its "Status:" line, a line that starts no other
+    // report follows the last one, and no page prompt was answered No.
     bool first_line_met = false;
+    bool declined = false;
+    bool in_report = false;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
         if (!first_line_met) {
@@ -87,14 +93,27 @@ bool ReadPlanetListing(RunState& state) {
             // under the same header; it is not the listing.
             if (Contains(state.line, kPlanetTableHeader)) return true;
             first_line_met = true;
+            in_report = true;  // the first report begins here
             OpenPlanetsWindowOnce(state);
+        }
+        if (!in_report) {
+            // Between two reports, or after the last one.
+            if (IsBlankLine(state.line) || IsRuleLine(state.line)) continue;
+            if (IsPagePrompt(state.line)) {
+                declined = declined || AnsweredNo(state.line);
+                continue;
+            }
+            if (!Contains(state.line, kPlanetReport[0].label)) {
+                state.listing_read = !declined;
+                state.line_pending = true;
+                return true;
+            }
+        } else if (IsPagePrompt(state.line)) {
+            declined = declined || AnsweredNo(state.line);
         }
         const ReportStep step = TakeReportLine(state);
         if (step == ReportStep::kStop) return false;
-        if (step == ReportStep::kComplete) {
-            state.listing_read = true;
-            return true;
-        }
+        in_report = step != ReportStep::kComplete;
     }
     return true;
 }

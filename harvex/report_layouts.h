@@ -26,6 +26,11 @@ inline constexpr std::string_view kPlanetTableHeader = "Planet's Name";
 // After a first report, a line with this text starts another one.
 inline constexpr std::string_view kPlanetReportStart = "Planet Name";
 
+// The page prompt of the listings and tables, and the mark its answer
+// follows.
+inline constexpr std::string_view kPagePrompt = "More?";
+inline constexpr std::string_view kPromptAnswerMark = "->";
+
 // ---- The planet report lines ---------------------------------------------------
 
 // What the reader does with a planet report line besides its fields.

@@ -75,6 +75,9 @@ struct RunState {
     // The planet listing has been read: the capture lists all of the
     // player's planets, so the ones it does not hold are lost.
     bool listing_read = false;
+    // A reader has left in state.line a line that ended its section without
+    // belonging to it: the scanner looks at it again, as it may start another.
+    bool line_pending = false;
 
     // Why a run stops early. Readers return false after setting one of them;
     // only main() ends the process.

@@ -79,9 +79,13 @@ bool ScanCapture(RunState& state) {
     state.planets_started = false;
     state.listing_read = false;
     state.capture_error = false;
-    while (!state.capture.AtEnd()) {
-        state.capture.SkipLinesWithoutMatch(FindHeaderPair);
-        state.capture.ReadLine(state.line);
+    state.line_pending = false;
+    while (!state.capture.AtEnd() || state.line_pending) {
+        if (!state.line_pending) {
+            state.capture.SkipLinesWithoutMatch(FindHeaderPair);
+            state.capture.ReadLine(state.line);
+        }
+        state.line_pending = false;
         unsigned held = kHeaderPairs.Held(state.line);
         if (!MayBeHeaderHolding(state.line, held)) continue;
         bool go_on = true;
@@ -114,6 +118,7 @@ bool ScanCapture(RunState& state) {
         } else {
             read = false;
         }
+        if (go_on && state.line_pending) continue;
         // A reader leaves its last line in state.line; the fleet list ends on
         // the starbase header, which is then acted on in the same pass.
         if (read) held = kHeaderPairs.Held(state.line);

@@ -275,19 +275,30 @@ TEST_F(PlanetReports, SingleReportsAndTheListing) {
     const std::string table_header =
         "Planet's Name         Location  Produx(Current/Max)  Stored Pts   Armies   GBs";
     const std::string table_row = "Calder Prime          (30,22)       184/200     72   48   20";
+    // The line after a listing that makes it complete (the fleet list's
+    // question, in the earlier layout).
+    const std::string after = "General Command (?=help): F";
     const HeaderCase cases[] = {
         {"a single report without the listing", report, 1, false},
         {"a single report, then the listing with a report",
-         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late"},
+         {report[0], report[1], listing, NameLine("Late", "  8"), "Status: late", after},
          2,
          true},
-        {"the listing with a report", {listing, "", report[0], report[1]}, 1, true},
+        {"the listing with a report", {listing, "", report[0], report[1], "", after}, 1, true},
+        {"the listing with a report at the end of the capture",
+         {listing, "", report[0], report[1]},
+         1,
+         false},
+        {"the listing followed by blank lines only",
+         {listing, report[0], report[1], "", ""},
+         1,
+         false},
         {"the short table is not the listing",
-         {listing, "", table_header, table_row, "", report[0], report[1]},
+         {listing, "", table_header, table_row, "", report[0], report[1], after},
          1,
          false},
         {"the short table right under the header, then the listing",
-         {listing, table_header, table_row, listing, report[0], report[1]},
+         {listing, table_header, table_row, listing, report[0], report[1], after},
          1,
          true},
         {"the short table: its reader reads no further than its header",
