@@ -146,6 +146,19 @@ bool NeedsCleaning(const uint8_t* from, std::size_t count, bool high_bytes) {
     return false;
 }
 
+bool HoldsHighByte(const uint8_t* from, std::size_t count) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, from + i, 8);
+        if ((word & 0x8080808080808080ull) != 0) return true;
+    }
+    for (; i < count; ++i) {
+        if (from[i] >= 0x80) return true;
+    }
+    return false;
+}
+
 void Utf8Check::Feed(const uint8_t* from, std::size_t count) {
     for (std::size_t i = 0; i < count && !broken_; ++i) {
         const uint8_t byte = from[i];

@@ -60,6 +60,9 @@ class CaptureCleaner {
 // byte 128-255: a block without them reads the same after cleaning.
 bool NeedsCleaning(const uint8_t* from, std::size_t count, bool high_bytes);
 
+// Whether the `count` bytes at `from` hold a byte 128-255.
+bool HoldsHighByte(const uint8_t* from, std::size_t count);
+
 // Tells, block by block, whether a text is UTF-8 with at least one
 // character of more than one byte.
 class Utf8Check {

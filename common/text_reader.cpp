@@ -119,9 +119,13 @@ void TextReader::Close() {
 
 void TextReader::TakeBlock(const uint8_t* raw, std::size_t count, bool in_slot) {
     begin_ = end_ = 0;
-    if (utf8_ == Utf8Text::kUnsettled && NeedsCleaning(raw, count, true)) SettleUtf8(raw, count);
+    bool clean_it = cleaner_.Pending() || NeedsCleaning(raw, count, utf8_ != Utf8Text::kNo);
+    if (clean_it && utf8_ == Utf8Text::kUnsettled && HoldsHighByte(raw, count)) {
+        SettleUtf8(raw, count);
+        clean_it = cleaner_.Pending() || NeedsCleaning(raw, count, utf8_ == Utf8Text::kYes);
+    }
     // A block that comes out empty leaves data_ on the line handed out last.
-    if (!cleaner_.Pending() && !NeedsCleaning(raw, count, utf8_ == Utf8Text::kYes)) {
+    if (!clean_it) {
         if (count == 0) return;
         data_ = raw;
         end_ = count;
