@@ -7,6 +7,7 @@
 #include "quindar/cursor_tracking.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
+#include "quindar/owner_facts.h"
 
 namespace quindar {
 namespace {
@@ -86,7 +87,7 @@ StatusCell EmpireStatusCell(const ec::EmpireRecord& e) {
     const std::string status = e.status.Str();
     if (status == "ENEMY") return {status, 4, 14};
     if (status == "Neutral") return {status, 2, 14};
-    if (status == "Dead") return {status, 8, 14};
+    if (status == "Dead") return {status, kDeadColour, 14};
     if (!e.name.Empty()) return {"******", 1, 15};
     return {};
 }

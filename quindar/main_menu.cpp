@@ -34,8 +34,8 @@ bool HitMainButton(int x, int y, MainButton& hit) {
 void DrawStartScreen(Viewer& v) {
     ClearStartScreen(v);
     v.mouse.Show();
-    DrawGrid(v);
-    DrawGridPlanets(v, false);
+    DrawGrid(v.canvas());
+    DrawGridPlanets(v.canvas(), v.grid, false);
     DrawMainMenuColumn(v);
 }
 

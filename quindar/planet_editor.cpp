@@ -53,7 +53,7 @@ void EditAndRedraw(Viewer& v, OpenPanel& p) {
         v.graph.SetFillStyle(kit::kSolidFill, 2);
         v.graph.Bar(8, 4, 298, 125);
     }
-    DrawPlanetPanel(v, p.record);
+    DrawPlanetPanel(v.canvas(), v, p.record);
 }
 
 // Save: true when the record was written; otherwise a message says why.
@@ -86,14 +86,9 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
     v.popups.Close(v.graph);
     if (p.index_reloaded) {
         // The map takes in the converter's latest planets too.
-        DrawGridPlanets(v, true);
-        DrawIndexedPlanets(v);
+        DrawKnownPlanets(v.canvas(), v, v.who_is);
     }
-    if (p.has_record) {
-        DrawPlanetMark(v, p.x, p.y, p.entry, true);
-    } else {
-        DrawPlanetMark(v, p.x, p.y, ec::kOwnerUnknown, false);
-    }
+    DrawPlanetMark(v.canvas(), v, v.who_is, {p.x, p.y}, p.entry, p.has_record);
     v.mouse.Show();
 }
 
@@ -110,12 +105,12 @@ bool HitPanelButton(int left, int top, int x, int y, PanelButton& hit) {
     return false;
 }
 
-void OpenPlanetPanel(Viewer& v) {
+void OpenPlanetPanel(Viewer& v, Cell cell) {
     OpenPanel p;
-    p.x = v.cursor.x;
-    p.y = v.cursor.y;
+    p.x = cell.x;
+    p.y = cell.y;
     if (!OnMap(p.x, p.y) || v.grid.Cell(p.x, p.y) == 0) return;
-    HighlightCell(v, p.x, p.y);
+    HighlightCell(v.canvas(), cell);
     p.entry = v.PlanetEntryAt(p.x, p.y);
     p.has_record = p.entry != 0;
     p.on_left = PanelOnLeft(p.x);
@@ -126,9 +121,8 @@ void OpenPlanetPanel(Viewer& v) {
         v.mouse.Show();
         return;
     }
-    p.record = p.has_record ? ReadPlanetRecord(v, v.planets[p.entry].record_number)
-                            : BlankPlanetRecord(p.x, p.y);
-    DrawPlanetPanel(v, p.record);
+    p.record = p.has_record ? v.planet_records[p.entry] : BlankPlanetRecord(p.x, p.y);
+    DrawPlanetPanel(v.canvas(), v, p.record);
     RunPanelButtons(v, p);
 }
 

@@ -3,7 +3,7 @@
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
-#include "quindar/map.h"
+#include "quindar/owner_facts.h"
 
 namespace quindar {
 namespace {
@@ -46,10 +46,9 @@ std::string FieldText(Viewer& v, int y, uint8_t max_length, std::string_view ini
 
 std::string FormOwnerText(const Tables& tables, uint8_t owner) {
     if (owner == ec::kOwnerPlayer) return "****YOURS****";
-    if (owner == ec::kOwnerFree) return "FREE";
-    if (owner > ec::kOwnerFree) return "";
+    // An empire's name as stored, trailing blanks and all.
     if (const ec::EmpireRecord* empire = tables.EmpireOf(owner)) return empire->name.Str();
-    return "UNKNOWN";
+    return OwnerName(tables, owner);
 }
 
 std::string ByteFieldText(uint8_t value) {

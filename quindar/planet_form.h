@@ -26,9 +26,8 @@ inline constexpr int kChooserUnknownLine = 26;
 inline constexpr int kChooserFreeLine = 27;
 inline constexpr int kChooserKeepLine = 28;
 
-// The owner text of the form: "****YOURS****", the empire's name,
-// "UNKNOWN" (also for codes that name no loaded empire), "FREE", and
-// nothing for codes above 101.
+// The owner text of the form: "****YOURS****", or the owner's name of
+// OwnerName.
 std::string FormOwnerText(const Tables& tables, uint8_t owner);
 
 // The initial text of a number field: the value in decimal, or empty for

@@ -7,6 +7,7 @@
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/owner_facts.h"
 #include "quindar/vectors.h"
 
 namespace quindar {
@@ -193,9 +194,9 @@ void RunWhoIsMenu(Viewer& v) {
         v.popups.Close(g);
     }
     // The marks take their owner or highlight colours.
-    DrawIndexedPlanets(v);
+    DrawIndexedPlanets(v.canvas(), v, v.who_is);
     if (v.ships_on) {
-        DrawFleetsAndStarbases(v);
+        DrawFleetsAndStarbases(v.canvas(), v);
         if (v.vectors_on) MapVectors(v, false);
     }
 }

@@ -28,8 +28,8 @@ TEST(PlanetForm, OwnerText) {
         {99, "UNKNOWN"},
         {100, "UNKNOWN"},
         {101, "FREE"},
-        {102, ""},
-        {255, ""},
+        {102, "UNKNOWN"},
+        {255, "UNKNOWN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
