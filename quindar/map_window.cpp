@@ -87,18 +87,17 @@ void RunMapWindow(Viewer& v) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);
         if (v.cell_changed) DrawCellInfoBox(v.canvas(), v, v.cursor);
-        if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
-            const kit::PointerPosition p = ReadPointer(v);
-            const ButtonAction<MapButton>* row =
-                HitButton(MapWindowActions(), v.ships_on, p.x, p.y);
-            if (row == nullptr) {
-                ClickMapCell(v, kit::MouseButton::kLeft);
-            } else if (Run(*row, v) == LoopStep::kLeave) {
-                break;
-            }
-        } else if (v.mouse.ButtonPressed(kit::Button::kRight)) {
-            ReadPointer(v);
-            ClickMapCell(v, kit::MouseButton::kRight);
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) break;
+        if (e.kind != LoopEventKind::kClick) continue;
+        const ButtonAction<MapButton>* row =
+            e.button == kit::MouseButton::kLeft
+                ? HitButton(MapWindowActions(), v.ships_on, e.at.x, e.at.y)
+                : nullptr;
+        if (row == nullptr) {
+            ClickMapCell(v, e.button);
+        } else if (Run(*row, v) == LoopStep::kLeave) {
+            break;
         }
     }
     if (v.ships_on) DrawGrid(v.canvas());

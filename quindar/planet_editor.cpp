@@ -1,6 +1,7 @@
 #include "quindar/planet_editor.h"
 
 #include "common/records.h"
+#include "quindar/command_loop.h"
 #include "quindar/draw_scope.h"
 #include "quindar/map.h"
 #include "quindar/message_box.h"
@@ -44,9 +45,10 @@ void DrawPanelButtons(Viewer& v) {
     }
 }
 
-// Edit: the form, then the panel drawn again with the edited values.
-void EditAndRedraw(Viewer& v, OpenPanel& p) {
-    EditPlanet(v, p.record, p.on_left);
+// Edit: the form, then the panel drawn again with the edited values. False
+// when the form was left with Esc: the panel closes as with Exit.
+bool EditAndRedraw(Viewer& v, OpenPanel& p) {
+    if (!EditPlanet(v, p.record, p.on_left)) return false;
     {
         PointerHidden hidden(v.mouse);
         DrawingKept kept(v.graph);
@@ -54,6 +56,7 @@ void EditAndRedraw(Viewer& v, OpenPanel& p) {
         v.graph.Bar(8, 4, 298, 125);
     }
     DrawPlanetPanel(v.canvas(), v, p.record);
+    return true;
 }
 
 // Save: true when the record was written; otherwise a message says why.
@@ -70,14 +73,14 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
     const Rect popup = ButtonPanelRect(p.on_left);
     v.mouse.Show();
     for (;;) {
-        if (v.input.quit_requested()) break;
-        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
-        const kit::PointerPosition at = v.mouse.Read();
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) break;
+        if (e.kind != LoopEventKind::kClick) continue;
         PanelButton hit;
-        if (!HitPanelButton(popup.x1, popup.y1, at.x, at.y, hit)) continue;
+        if (!HitPanelButton(popup.x1, popup.y1, e.at.x, e.at.y, hit)) continue;
         if (hit == PanelButton::kExit) break;
         if (hit == PanelButton::kEdit) {
-            EditAndRedraw(v, p);
+            if (!EditAndRedraw(v, p)) break;
         } else if (Save(v, p)) {
             break;
         }
@@ -95,14 +98,11 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
 }  // namespace
 
 bool HitPanelButton(int left, int top, int x, int y, PanelButton& hit) {
-    for (const PanelButtonFace& b : kPanelButtons) {
-        const Rect face{b.face.x1 + left, b.face.y1 + top, b.face.x2 + left, b.face.y2 + top};
-        if (face.Contains(x, y)) {
-            hit = b.button;
-            return true;
-        }
-    }
-    return false;
+    // The faces are in the popup's coordinates.
+    const PanelButtonFace* b =
+        HitArea(std::span<const PanelButtonFace>(kPanelButtons), x - left, y - top);
+    if (b != nullptr) hit = b->button;
+    return b != nullptr;
 }
 
 void OpenPlanetPanel(Viewer& v, Cell cell) {

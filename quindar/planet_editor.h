@@ -23,6 +23,8 @@ inline constexpr PanelButtonFace kPanelButtons[] = {
     {PanelButton::kSave, {200, 150, 260, 170}, 8, "Save"},
 };
 
+inline constexpr const Rect& AreaOf(const PanelButtonFace& b) { return b.face; }
+
 // The button a click at screen (x, y) hits, for a panel whose popup has its
 // top-left corner at (left, top); false for none.
 bool HitPanelButton(int left, int top, int x, int y, PanelButton& hit);

@@ -52,7 +52,7 @@ void ClickZoomCell(Viewer& v, kit::MouseButton button) {
 
 // Follows the pointer with the selection rectangle until either button is
 // pressed over a cell; presses off the map are used up. False when the
-// window is being closed.
+// picking was left with Esc or the window is being closed.
 bool PickBlock(Viewer& v) {
     v.selection_drawn = false;
     for (;;) {
@@ -61,9 +61,13 @@ bool PickBlock(Viewer& v) {
             return false;
         }
         TrackCursor(v);
-        ReadPointer(v);
         TrackSelectionRectangle(v, false);
-        if (!v.mouse.ButtonPressed(kit::Button::kEither)) continue;
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) {
+            TrackSelectionRectangle(v, true);
+            return false;
+        }
+        if (e.kind != LoopEventKind::kClick) continue;
         // The motion that brought the pointer here may have come in this
         // pass, after the tracking: the cell is taken again at the press.
         TrackCursor(v);
@@ -85,16 +89,17 @@ void FollowZoomCursor(Viewer& v) {
 // it there may have come in this pass, after the tracking.
 LoopStep ZoomPass(Viewer& v) {
     FollowZoomCursor(v);
-    if (v.mouse.ButtonPressed(kit::Button::kRight)) {
-        FollowZoomCursor(v);
-        ClickZoomCell(v, kit::MouseButton::kRight);
-    } else if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
-        FollowZoomCursor(v);
-        const kit::PointerPosition at = ReadPointer(v);
-        const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, at.x, at.y);
-        if (row != nullptr) return Run(*row, v);
-        ClickZoomCell(v, kit::MouseButton::kLeft);
+    const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+    if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) {
+        return LoopStep::kLeave;
     }
+    if (e.kind != LoopEventKind::kClick) return LoopStep::kStay;
+    FollowZoomCursor(v);
+    if (e.button == kit::MouseButton::kLeft) {
+        const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, e.at.x, e.at.y);
+        if (row != nullptr) return Run(*row, v);
+    }
+    ClickZoomCell(v, e.button);
     return LoopStep::kStay;
 }
 
