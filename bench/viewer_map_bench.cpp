@@ -68,10 +68,9 @@ void MapRedraw(benchmark::State& state) {
     kit::HeadlessDisplay display;
     auto v = FullViewer(display);
     for (auto _ : state) {
-        quindar::DrawGrid(*v);
-        quindar::DrawGridPlanets(*v, true);
-        quindar::DrawIndexedPlanets(*v);
-        quindar::DrawFleetsAndStarbases(*v);
+        quindar::DrawGrid(v->canvas());
+        quindar::DrawKnownPlanets(v->canvas(), *v, v->who_is);
+        quindar::DrawFleetsAndStarbases(v->canvas(), *v);
         benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
     }
 }
@@ -83,10 +82,9 @@ void MapRedrawWithVectors(benchmark::State& state) {
     auto v = FullViewer(display);
     v->vectors_on = true;
     for (auto _ : state) {
-        quindar::DrawGrid(*v);
-        quindar::DrawGridPlanets(*v, true);
-        quindar::DrawIndexedPlanets(*v);
-        quindar::DrawFleetsAndStarbases(*v);
+        quindar::DrawGrid(v->canvas());
+        quindar::DrawKnownPlanets(v->canvas(), *v, v->who_is);
+        quindar::DrawFleetsAndStarbases(v->canvas(), *v);
         quindar::MapVectors(*v, false);
         benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
     }

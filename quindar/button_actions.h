@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "quindar/command_loop.h"
 #include "quindar/layout.h"
 #include "quindar/viewer.h"
 
@@ -23,14 +24,20 @@ struct ButtonAction {
     bool needs_ships = false;
 };
 
+// A row's click area: its button's face.
+template <typename Id>
+const Rect& AreaOf(const ButtonAction<Id>& row) {
+    return FaceOf(row.button);
+}
+
 // The first row, in table order, whose button face holds (x, y); nullptr for
-// none.
+// none. A button that needs the ships switch takes no click while it is off.
 template <typename Id>
 const ButtonAction<Id>* HitButton(std::span<const ButtonAction<Id>> table, bool ships_on, int x,
                                   int y) {
     for (const ButtonAction<Id>& row : table) {
         if (row.needs_ships && !ships_on) continue;
-        if (FaceOf(row.button).Contains(x, y)) return &row;
+        if (AreaOf(row).Contains(x, y)) return &row;
     }
     return nullptr;
 }

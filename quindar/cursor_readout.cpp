@@ -29,14 +29,13 @@ bool ShowNoData(Viewer& v, Cell cell) {
 
 }  // namespace
 
-void ShowCursorReadout(Viewer& v, bool mark) {
-    const Cell cell = v.cursor;
+void ShowCursorReadout(Viewer& v, Cell cell, bool mark) {
     if (!cell.Real() || v.grid.Cell(cell.x, cell.y) == 0) return;
     kit::Graph& g = v.graph;
     DrawingKept kept(g);
     g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
     g.SetTextJustify(kit::kLeftText, kit::kCenterText);
-    if (mark) HighlightCell(v, cell.x, cell.y);
+    if (mark) HighlightCell(v.canvas(), cell);
     const int entry = v.PlanetEntryAt(cell.x, cell.y);
     v.mouse.Hide();
     if (entry == 0) {
@@ -52,7 +51,7 @@ void ShowCursorReadout(Viewer& v, bool mark) {
         // Closes the popup and shows the pointer.
         ShowPlanetPanelReadOnly(v, entry);
     }
-    if (mark) DrawPlanetMark(v, cell.x, cell.y, entry, entry != 0);
+    if (mark) DrawPlanetMark(v.canvas(), v, v.who_is, cell, entry, entry != 0);
 }
 
 }  // namespace quindar

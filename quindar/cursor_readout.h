@@ -7,11 +7,11 @@
 
 namespace quindar {
 
-// Shows the planet of the cursor cell: the planet panel when it has a
+// Shows the planet of the cell: the planet panel when it has a
 // record, otherwise a box with its coordinates and "No Data Available About
 // This Planet.". With `mark` the cell is highlighted while the popup is open
 // and then redrawn in its owner colour. A cell without a planet in the grid
 // does nothing.
-void ShowCursorReadout(Viewer& viewer, bool mark);
+void ShowCursorReadout(Viewer& viewer, Cell cell, bool mark);
 
 }  // namespace quindar

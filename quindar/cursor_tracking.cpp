@@ -6,12 +6,7 @@
 
 namespace quindar {
 
-kit::PointerPosition ReadPointer(Viewer& v) {
-    const kit::PointerPosition p = v.mouse.Read();
-    v.pointer_x = p.x;
-    v.pointer_y = p.y;
-    return p;
-}
+kit::PointerPosition ReadPointer(Viewer& v) { return v.mouse.Read(); }
 
 namespace {
 

@@ -4,9 +4,11 @@
 
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
+#include "quindar/command_loop.h"
 #include "quindar/cursor_tracking.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
+#include "quindar/owner_facts.h"
 
 namespace quindar {
 namespace {
@@ -41,6 +43,7 @@ struct SortChoice {
     Rect square;
     uint8_t key = 0;
 };
+constexpr const Rect& AreaOf(const SortChoice& c) { return c.square; }
 constexpr SortChoice kSortChoices[] = {
     {{96, 246, 104, 254}, kSortById},
     {{96, 256, 104, 264}, kSortByPlanets},
@@ -86,7 +89,7 @@ StatusCell EmpireStatusCell(const ec::EmpireRecord& e) {
     const std::string status = e.status.Str();
     if (status == "ENEMY") return {status, 4, 14};
     if (status == "Neutral") return {status, 2, 14};
-    if (status == "Dead") return {status, 8, 14};
+    if (status == "Dead") return {status, kDeadColour, 14};
     if (!e.name.Empty()) return {"******", 1, 15};
     return {};
 }
@@ -129,17 +132,17 @@ void RunSortMenu(Viewer& v) {
         SetListText(g);
         DrawSortMenu(g);
     }
-    for (bool open = true; open && !v.input.quit_requested();) {
-        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
-        const kit::PointerPosition p = ReadPointer(v);
-        for (const SortChoice& choice : kSortChoices) {
-            if (!choice.square.Contains(p.x, p.y)) continue;
-            if (choice.key == 0) {
-                open = false;
-            } else {
-                ShowEmpireList(v, choice.key);
-            }
-            break;
+    for (bool open = true; open;) {
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) break;
+        if (e.kind != LoopEventKind::kClick) continue;
+        const SortChoice* choice =
+            HitArea(std::span<const SortChoice>(kSortChoices), e.at.x, e.at.y);
+        if (choice == nullptr) continue;
+        if (choice->key == 0) {
+            open = false;
+        } else {
+            ShowEmpireList(v, choice->key);
         }
     }
     PointerHidden hidden(v.mouse);

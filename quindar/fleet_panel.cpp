@@ -141,16 +141,8 @@ int16_t AttackPower(const ec::FleetRecord& f) {
     return static_cast<int16_t>(9 * f.battleships + 3 * f.cruisers + f.destroyers);
 }
 
-void ShowFleetPanel(Viewer& v) {
-    const Cell cell = v.cursor;
+void ShowFleetPanel(Viewer& v, Cell cell) {
     const ShipsAtCell count = CountShipsAt(v, cell);
-    // The counters hold the cursor cell's counts only.
-    v.cell_counters = {};
-    if (cell.Real()) {
-        CellCounter& counter = v.cell_counters[cell.x][cell.y];
-        counter.fleets = static_cast<uint8_t>(count.fleets);
-        counter.starbase = count.starbases > 0 ? 1 : 0;
-    }
     if (count.fleets == 0 && count.starbases == 0) return;
 
     kit::Graph& g = v.graph;

@@ -32,8 +32,8 @@ std::string FleetOrdersLine(std::string_view orders);
 // 9 x battleships + 3 x cruisers + destroyers, in 16 bits.
 int16_t AttackPower(const ec::FleetRecord& fleet);
 
-// Shows the panel for the cursor cell and waits through its pages; a cell
+// Shows the panel for the cell and waits through its pages; a cell
 // without fleets or starbases does nothing at all.
-void ShowFleetPanel(Viewer& viewer);
+void ShowFleetPanel(Viewer& viewer, Cell cell);
 
 }  // namespace quindar

@@ -34,8 +34,8 @@ bool HitMainButton(int x, int y, MainButton& hit) {
 void DrawStartScreen(Viewer& v) {
     ClearStartScreen(v);
     v.mouse.Show();
-    DrawGrid(v);
-    DrawGridPlanets(v, false);
+    DrawGrid(v.canvas());
+    DrawGridPlanets(v.canvas(), v.grid, false);
     DrawMainMenuColumn(v);
 }
 
@@ -43,9 +43,12 @@ void RunMainMenu(Viewer& v) {
     for (;;) {
         if (v.input.quit_requested()) return;
         TrackCursor(v);
-        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
-        const kit::PointerPosition p = ReadPointer(v);
-        const ButtonAction<MainButton>* row = HitButton(MainMenuActions(), v.ships_on, p.x, p.y);
+        // Esc does nothing here: Quit is a button of its own.
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);
+        if (e.kind == LoopEventKind::kQuit) return;
+        if (e.kind != LoopEventKind::kClick) continue;
+        const ButtonAction<MainButton>* row =
+            HitButton(MainMenuActions(), v.ships_on, e.at.x, e.at.y);
         if (row != nullptr && Run(*row, v) == LoopStep::kLeave) return;
     }
 }

@@ -31,13 +31,6 @@ void PutMark(kit::Graph& g, int x, int y, int colour) {
     g.OutTextXY(ColumnToX(x), RowToY(y), kPlanetGlyph);
 }
 
-// The empire's name without trailing blanks; empty for a number beyond the
-// loaded table.
-std::string EmpireNameOf(const Viewer& v, uint8_t owner) {
-    const ec::EmpireRecord* empire = v.EmpireOf(owner);
-    return empire == nullptr ? std::string() : kit::TrimRight(empire->name.Str());
-}
-
 std::string Cut(std::string text, std::size_t n) {
     if (text.size() > n) text.resize(n);
     return text;
@@ -45,48 +38,10 @@ std::string Cut(std::string text, std::size_t n) {
 
 }  // namespace
 
-ec::PlanetRecord ReadPlanetRecord(Tables& tables, int record_number) {
-    ec::RecordFile& file = tables.files.planets;
-    ec::PlanetRecord record;
-    ec::Check(file.Seek(record_number - 1L), "seek", file.Name());
-    ec::Check(file.Read(record), "read", file.Name());
-    return record;
-}
-
-int OwnerColour(const Tables& v, uint8_t owner) {
-    if (owner == ec::kOwnerPlayer) return 10;
-    if (owner == ec::kOwnerFree) return 5;
-    if (owner >= 1 && owner <= 25) {
-        const ec::EmpireRecord* empire = v.EmpireOf(owner);
-        if (empire == nullptr) return 7;  // beyond the loaded table: unknown
-        return empire->status.Str() == "ENEMY" ? 12 : 11;
-    }
-    return 7;  // unknown, and codes that name no empire
-}
-
-int StatusColour(const ec::EmpireRecord& empire) {
-    const std::string status = empire.status.Str();
-    if (status == "ENEMY") return 4;
-    if (status == "Neutral") return 2;
-    if (status == "Dead") return 7;
-    return 14;
-}
-
-int MapOwnerColour(const Viewer& v, uint8_t owner) {
-    // Slots hold line numbers 1 to 25 of the empire list; an owner code that
-    // names no loaded empire stays unknown even when its number is listed.
-    if (v.who_is.on && v.EmpireOf(owner) != nullptr) {
-        for (int k = 1; k <= 7; ++k) {
-            if (v.who_is.slots[k] == owner) return kWhoIsColours[k - 1];
-        }
-    }
-    return OwnerColour(v, owner);
-}
-
-void DrawGrid(Viewer& v) {
-    kit::Graph& g = v.graph;
-    PointerHidden hidden(v.mouse);
-    DrawingKept kept(v.graph);
+void DrawGrid(Canvas c) {
+    kit::Graph& g = c.graph;
+    PointerHidden hidden(c.mouse);
+    DrawingKept kept(g);
     g.SetBkColor(0);
     g.SetLineStyle(kit::kSolidLn, 0, kit::kNormWidth);
     g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 2);
@@ -106,13 +61,12 @@ void DrawGrid(Viewer& v) {
     }
 }
 
-void DrawGridPlanets(Viewer& v, bool dim) {
-    kit::Graph& g = v.graph;
-    PointerHidden hidden(v.mouse);
-    DrawingKept kept(v.graph);
+void DrawGridPlanets(Canvas c, const ec::PositionGrid& grid, bool dim) {
+    kit::Graph& g = c.graph;
+    PointerHidden hidden(c.mouse);
+    DrawingKept kept(g);
     SetMapView(g);
     SetMarkText(g);
-    const ec::PositionGrid& grid = v.grid;
     for (int x = 1; x <= 45; ++x) {
         for (int y = 1; y <= 45; ++y) {
             if (grid.Cell(x, y) != 0) PutMark(g, x, y, dim ? 7 : 15);
@@ -120,56 +74,62 @@ void DrawGridPlanets(Viewer& v, bool dim) {
     }
 }
 
-void DrawIndexedPlanets(Viewer& v) {
-    kit::Graph& g = v.graph;
-    DrawingKept kept(v.graph);
+void DrawIndexedPlanets(Canvas c, const Tables& t, const WhoIsList& who_is) {
+    kit::Graph& g = c.graph;
+    DrawingKept kept(g);
     SetMapView(g);
     SetMarkText(g);
     for (int i = 1; i <= kPlanetEntries; ++i) {
-        const PlanetEntry& e = v.planets[i];
+        const PlanetEntry& e = t.planets[i];
         if (e.record_number == 0) break;
-        PutMark(g, e.x, e.y, MapOwnerColour(v, e.owner));
+        PutMark(g, e.x, e.y, MapOwnerColour(t, who_is, e.owner));
     }
 }
 
-void DrawPlanetMark(Viewer& v, int x, int y, int entry, bool has_record) {
-    kit::Graph& g = v.graph;
-    DrawingKept kept(v.graph);
-    SetMapView(g);
-    SetMarkText(g);
-    PointerHidden hidden(v.mouse);
-    const int colour = has_record ? MapOwnerColour(v, v.planets[entry].owner) : 7;
-    PutMark(g, x, y, colour);
+void DrawKnownPlanets(Canvas c, const Tables& t, const WhoIsList& who_is) {
+    DrawGridPlanets(c, t.grid, true);
+    DrawIndexedPlanets(c, t, who_is);
 }
 
-void HighlightCell(Viewer& v, int x, int y) {
-    kit::Graph& g = v.graph;
-    DrawingKept kept(v.graph);
+void DrawPlanetMark(Canvas c, const Tables& t, const WhoIsList& who_is, Cell cell, int entry,
+                    bool has_record) {
+    kit::Graph& g = c.graph;
+    DrawingKept kept(g);
     SetMapView(g);
     SetMarkText(g);
-    PointerHidden hidden(v.mouse);
-    PutMark(g, x, y, 14);
+    PointerHidden hidden(c.mouse);
+    const int colour = has_record ? MapOwnerColour(t, who_is, t.planets[entry].owner) : 7;
+    PutMark(g, cell.x, cell.y, colour);
 }
 
-void DrawFleetsAndStarbases(Viewer& v) {
-    kit::Graph& g = v.graph;
-    DrawingKept kept(v.graph);
-    PointerHidden hidden(v.mouse);
+void HighlightCell(Canvas c, Cell cell) {
+    kit::Graph& g = c.graph;
+    DrawingKept kept(g);
     SetMapView(g);
     SetMarkText(g);
-    v.cell_counters = {};
+    PointerHidden hidden(c.mouse);
+    PutMark(g, cell.x, cell.y, 14);
+}
+
+void DrawFleetsAndStarbases(Canvas c, const Tables& t) {
+    kit::Graph& g = c.graph;
+    DrawingKept kept(g);
+    PointerHidden hidden(c.mouse);
+    SetMapView(g);
+    SetMarkText(g);
+    FleetCounts counts{};
     for (int e = 1; e <= kShipEntries; ++e) {
-        const ShipEntry& entry = v.ships[e];
+        const ShipEntry& entry = t.ships[e];
         if (entry.x == 0) break;
         if (entry.kind == kKindFleet) {
-            const ec::FleetRecord& fleet = v.fleet_records[e];
+            const ec::FleetRecord& fleet = t.fleet_records[e];
             if (!OnMap(fleet.x, fleet.y)) continue;
-            const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
+            const int n = ++counts[fleet.x][fleet.y];
             g.SetColor(13);
             g.OutTextXY(ColumnToX(fleet.x) + FleetMarkDx(n), RowToY(fleet.y) + kFleetMarkDy,
                         kFleetGlyph);
         } else {
-            const ec::StarbaseRecord& base = v.starbase_records[e];
+            const ec::StarbaseRecord& base = t.starbase_records[e];
             g.SetColor(15);
             g.OutTextXY(ColumnToX(base.x) + kStarbaseMarkDx, RowToY(base.y) + kStarbaseMarkDy,
                         kStarbaseGlyph);
@@ -177,42 +137,24 @@ void DrawFleetsAndStarbases(Viewer& v) {
     }
 }
 
-void UpdateCellInfoBox(Viewer& v) {
-    if (v.cell_changed) DrawCellInfoBox(v, v.cursor);
-}
-
-void DrawCellInfoBox(Viewer& v, Cell cell) {
-    kit::Graph& g = v.graph;
-    DrawingKept kept(v.graph);
+void DrawCellInfoBox(Canvas c, const Tables& t, Cell cell) {
+    kit::Graph& g = c.graph;
+    DrawingKept kept(g);
     g.SetViewPort(kCellInfoBox.x1, kCellInfoBox.y1, kCellInfoBox.x2, kCellInfoBox.y2, true);
     g.ClearViewPort();
-    if (!cell.Real() || v.grid.Cell(cell.x, cell.y) == 0) return;
-    const int found = v.PlanetEntryAt(cell.x, cell.y);
+    if (!cell.Real() || t.grid.Cell(cell.x, cell.y) == 0) return;
+    const int found = t.PlanetEntryAt(cell.x, cell.y);
     if (found == 0) return;
-    const ec::PlanetRecord rec = ReadPlanetRecord(v, v.planets[found].record_number);
-    PointerHidden hidden(v.mouse);
+    const ec::PlanetRecord& rec = t.planet_records[found];
+    PointerHidden hidden(c.mouse);
     g.SetColor(14);
     g.SetTextStyle(kit::kSmallFont, kit::kHorizDir, 4);
     g.SetTextJustify(kit::kCenterText, kit::kCenterText);
     g.OutTextXY(40, 10, Cut(kit::TrimRight(rec.name.Str()), 13));
-    const uint8_t owner = rec.owner;
-    if (owner == ec::kOwnerPlayer) {
-        g.SetColor(15);
-        g.OutTextXY(40, 20, "Yours");
-    } else if (owner == ec::kOwnerUnknown) {
-        g.SetColor(7);
-        g.OutTextXY(40, 20, "UNKNOWN");
-    } else if (owner == ec::kOwnerFree) {
-        g.SetColor(7);
-        g.OutTextXY(40, 20, "FREE");
-    } else if (v.EmpireOf(owner) != nullptr) {
-        g.SetColor(12);
-        g.OutTextXY(40, 20, Cut(EmpireNameOf(v, owner), 13));
-    } else {
-        // A code that names no loaded empire shows as unknown.
-        g.SetColor(7);
-        g.OutTextXY(40, 20, "UNKNOWN");
-    }
+    const OwnerKind kind = KindOfOwner(t, rec.owner);
+    const bool empire = kind == OwnerKind::kEnemy || kind == OwnerKind::kEmpire;
+    g.SetColor(kind == OwnerKind::kPlayer ? 15 : (empire ? 12 : 7));
+    g.OutTextXY(40, 20, kind == OwnerKind::kPlayer ? "Yours" : Cut(OwnerName(t, rec.owner), 13));
     g.SetColor(14);
     if (rec.armies != ec::kWordNotAvailable)
         g.OutTextXY(40, 30, "ARM." + kit::NumberText(rec.armies));

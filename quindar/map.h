@@ -1,11 +1,13 @@
 // The galaxy map in the map viewport: the grid with its numbers, the planet
 // marks of the position grid and of the planet index, the player's fleets and
 // starbases, and the cell info box that sums up the planet under the pointer.
-// Each operation draws one layer; the command loops decide when.
+// Each operation draws one layer from the tables it is given; the command
+// loops decide when.
 #pragma once
 
 #include <cstdint>
 
+#include "quindar/owner_facts.h"
 #include "quindar/viewer.h"
 
 namespace quindar {
@@ -17,32 +19,24 @@ inline constexpr int kFleetMarkDy = -3;
 inline constexpr int kStarbaseMarkDx = 3;
 inline constexpr int kStarbaseMarkDy = 3;
 
-// Who-is colours of slots 1 to 7.
-inline constexpr int kWhoIsColours[7] = {15, 14, 9, 6, 5, 1, 3};
+// Fleet marks drawn so far in each cell, indexed [x][y] for 1 to 45: the n-th
+// fleet of a cell takes the n-th mark place. Each drawing keeps its own.
+using FleetCounts = std::array<std::array<uint8_t, ec::kGalaxySize + 1>, ec::kGalaxySize + 1>;
 
-// The colour of a planet with a record, by owner code; owner codes that name
-// no entry of the empire table show as unknown.
-int OwnerColour(const Tables& tables, uint8_t owner);
-// The colour of an empire's status text in the lists of empires: ENEMY red,
-// Neutral green, Dead grey, anything else yellow.
-int StatusColour(const ec::EmpireRecord& empire);
-// The owner colour with the who-is override applied.
-int MapOwnerColour(const Viewer& v, uint8_t owner);
-
-// Reads planet record `record_number` (from 1) of the open Planets.dat; a
-// failed seek or read stops the program with the run-time error report.
-ec::PlanetRecord ReadPlanetRecord(Tables& tables, int record_number);
-
-void DrawGrid(Viewer& v);
-void DrawGridPlanets(Viewer& v, bool dim);
-void DrawIndexedPlanets(Viewer& v);
-void DrawPlanetMark(Viewer& v, int x, int y, int entry, bool has_record);
-void HighlightCell(Viewer& v, int x, int y);
-void DrawFleetsAndStarbases(Viewer& v);
-// Redraws the box only when the cursor cell changed.
-void UpdateCellInfoBox(Viewer& v);
+void DrawGrid(Canvas c);
+void DrawGridPlanets(Canvas c, const ec::PositionGrid& grid, bool dim);
+void DrawIndexedPlanets(Canvas c, const Tables& t, const WhoIsList& who_is);
+// The mark of the planet at `cell`: in its owner colour when it has a
+// record (index entry `entry`), else in light grey.
+void DrawPlanetMark(Canvas c, const Tables& t, const WhoIsList& who_is, Cell cell, int entry,
+                    bool has_record);
+void HighlightCell(Canvas c, Cell cell);
+void DrawFleetsAndStarbases(Canvas c, const Tables& t);
 // Draws the box anew for the planet at `cell`: empty for no cell, a cell
 // the position grid does not hold, or a planet without a record.
-void DrawCellInfoBox(Viewer& v, Cell cell);
+void DrawCellInfoBox(Canvas c, const Tables& t, Cell cell);
+
+// The map window's planets: the grid planets dimmed, then the indexed ones.
+void DrawKnownPlanets(Canvas c, const Tables& t, const WhoIsList& who_is);
 
 }  // namespace quindar

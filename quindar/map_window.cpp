@@ -22,11 +22,10 @@ LoopStep ToggleShips(Viewer& v) {
     const bool was_on = v.ships_on;
     v.ships_on = !was_on;
     if (was_on) {
-        DrawGrid(v);
-        DrawGridPlanets(v, true);
-        DrawIndexedPlanets(v);
+        DrawGrid(v.canvas());
+        DrawKnownPlanets(v.canvas(), v, v.who_is);
     } else {
-        DrawFleetsAndStarbases(v);
+        DrawFleetsAndStarbases(v.canvas(), v);
         if (v.vectors_on) MapVectors(v, false);
     }
     DrawMapMenuColumn(v);
@@ -46,7 +45,7 @@ constexpr std::array<ButtonAction<MapButton>, 5> kActions = {{
     {MapButton::kVectors, ToggleVectors, true},
 }};
 
-void ShowMarkedReadout(Viewer& v) { ShowCursorReadout(v, true); }
+void ShowMarkedReadout(Viewer& v, Cell cell) { ShowCursorReadout(v, cell, true); }
 
 // [ships switch on][right button]
 constexpr CellHandler kCellActions[2][2] = {
@@ -60,7 +59,7 @@ constexpr CellHandler kCellActions[2][2] = {
 void ClickMapCell(Viewer& v, kit::MouseButton button) {
     TrackCursor(v);
     if (!v.cursor.Real()) return;
-    if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v);
+    if (const CellHandler act = MapCellAction(v.ships_on, button)) act(v, v.cursor);
 }
 
 }  // namespace
@@ -77,9 +76,8 @@ bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
 
 void DrawMapWindow(Viewer& v) {
     DrawMapMenuColumn(v);
-    DrawGridPlanets(v, true);
-    DrawIndexedPlanets(v);
-    if (v.ships_on) DrawFleetsAndStarbases(v);
+    DrawKnownPlanets(v.canvas(), v, v.who_is);
+    if (v.ships_on) DrawFleetsAndStarbases(v.canvas(), v);
     if (v.ships_on && v.vectors_on) MapVectors(v, false);
 }
 
@@ -88,24 +86,23 @@ void RunMapWindow(Viewer& v) {
     for (;;) {
         if (v.input.quit_requested()) break;
         TrackCursor(v);
-        UpdateCellInfoBox(v);
-        if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
-            const kit::PointerPosition p = ReadPointer(v);
-            const ButtonAction<MapButton>* row =
-                HitButton(MapWindowActions(), v.ships_on, p.x, p.y);
-            if (row == nullptr) {
-                ClickMapCell(v, kit::MouseButton::kLeft);
-            } else if (Run(*row, v) == LoopStep::kLeave) {
-                break;
-            }
-        } else if (v.mouse.ButtonPressed(kit::Button::kRight)) {
-            ReadPointer(v);
-            ClickMapCell(v, kit::MouseButton::kRight);
+        if (v.cell_changed) DrawCellInfoBox(v.canvas(), v, v.cursor);
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) break;
+        if (e.kind != LoopEventKind::kClick) continue;
+        const ButtonAction<MapButton>* row =
+            e.button == kit::MouseButton::kLeft
+                ? HitButton(MapWindowActions(), v.ships_on, e.at.x, e.at.y)
+                : nullptr;
+        if (row == nullptr) {
+            ClickMapCell(v, e.button);
+        } else if (Run(*row, v) == LoopStep::kLeave) {
+            break;
         }
     }
-    if (v.ships_on) DrawGrid(v);
+    if (v.ships_on) DrawGrid(v.canvas());
     DrawMainMenuColumn(v);
-    DrawGridPlanets(v, false);
+    DrawGridPlanets(v.canvas(), v.grid, false);
 }
 
 }  // namespace quindar

@@ -13,7 +13,7 @@ std::span<const ButtonAction<MapButton>> MapWindowActions();
 
 // What a click on a real map cell opens, by the ships switch and the button;
 // nullptr: nothing yet.
-using CellHandler = void (*)(Viewer&);
+using CellHandler = void (*)(Viewer&, Cell);
 CellHandler MapCellAction(bool ships_on, kit::MouseButton button);
 
 // Draws the map window as it opens over the start screen: its menu column,

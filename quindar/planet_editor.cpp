@@ -1,6 +1,7 @@
 #include "quindar/planet_editor.h"
 
 #include "common/records.h"
+#include "quindar/command_loop.h"
 #include "quindar/draw_scope.h"
 #include "quindar/map.h"
 #include "quindar/message_box.h"
@@ -44,16 +45,18 @@ void DrawPanelButtons(Viewer& v) {
     }
 }
 
-// Edit: the form, then the panel drawn again with the edited values.
-void EditAndRedraw(Viewer& v, OpenPanel& p) {
-    EditPlanet(v, p.record, p.on_left);
+// Edit: the form, then the panel drawn again with the edited values. False
+// when the form was left with Esc: the panel closes as with Exit.
+bool EditAndRedraw(Viewer& v, OpenPanel& p) {
+    if (!EditPlanet(v, p.record, p.on_left)) return false;
     {
         PointerHidden hidden(v.mouse);
         DrawingKept kept(v.graph);
         v.graph.SetFillStyle(kit::kSolidFill, 2);
         v.graph.Bar(8, 4, 298, 125);
     }
-    DrawPlanetPanel(v, p.record);
+    DrawPlanetPanel(v.canvas(), v, p.record);
+    return true;
 }
 
 // Save: true when the record was written; otherwise a message says why.
@@ -70,14 +73,14 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
     const Rect popup = ButtonPanelRect(p.on_left);
     v.mouse.Show();
     for (;;) {
-        if (v.input.quit_requested()) break;
-        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
-        const kit::PointerPosition at = v.mouse.Read();
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) break;
+        if (e.kind != LoopEventKind::kClick) continue;
         PanelButton hit;
-        if (!HitPanelButton(popup.x1, popup.y1, at.x, at.y, hit)) continue;
+        if (!HitPanelButton(popup.x1, popup.y1, e.at.x, e.at.y, hit)) continue;
         if (hit == PanelButton::kExit) break;
         if (hit == PanelButton::kEdit) {
-            EditAndRedraw(v, p);
+            if (!EditAndRedraw(v, p)) break;
         } else if (Save(v, p)) {
             break;
         }
@@ -86,36 +89,28 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
     v.popups.Close(v.graph);
     if (p.index_reloaded) {
         // The map takes in the converter's latest planets too.
-        DrawGridPlanets(v, true);
-        DrawIndexedPlanets(v);
+        DrawKnownPlanets(v.canvas(), v, v.who_is);
     }
-    if (p.has_record) {
-        DrawPlanetMark(v, p.x, p.y, p.entry, true);
-    } else {
-        DrawPlanetMark(v, p.x, p.y, ec::kOwnerUnknown, false);
-    }
+    DrawPlanetMark(v.canvas(), v, v.who_is, {p.x, p.y}, p.entry, p.has_record);
     v.mouse.Show();
 }
 
 }  // namespace
 
 bool HitPanelButton(int left, int top, int x, int y, PanelButton& hit) {
-    for (const PanelButtonFace& b : kPanelButtons) {
-        const Rect face{b.face.x1 + left, b.face.y1 + top, b.face.x2 + left, b.face.y2 + top};
-        if (face.Contains(x, y)) {
-            hit = b.button;
-            return true;
-        }
-    }
-    return false;
+    // The faces are in the popup's coordinates.
+    const PanelButtonFace* b =
+        HitArea(std::span<const PanelButtonFace>(kPanelButtons), x - left, y - top);
+    if (b != nullptr) hit = b->button;
+    return b != nullptr;
 }
 
-void OpenPlanetPanel(Viewer& v) {
+void OpenPlanetPanel(Viewer& v, Cell cell) {
     OpenPanel p;
-    p.x = v.cursor.x;
-    p.y = v.cursor.y;
+    p.x = cell.x;
+    p.y = cell.y;
     if (!OnMap(p.x, p.y) || v.grid.Cell(p.x, p.y) == 0) return;
-    HighlightCell(v, p.x, p.y);
+    HighlightCell(v.canvas(), cell);
     p.entry = v.PlanetEntryAt(p.x, p.y);
     p.has_record = p.entry != 0;
     p.on_left = PanelOnLeft(p.x);
@@ -126,9 +121,8 @@ void OpenPlanetPanel(Viewer& v) {
         v.mouse.Show();
         return;
     }
-    p.record = p.has_record ? ReadPlanetRecord(v, v.planets[p.entry].record_number)
-                            : BlankPlanetRecord(p.x, p.y);
-    DrawPlanetPanel(v, p.record);
+    p.record = p.has_record ? v.planet_records[p.entry] : BlankPlanetRecord(p.x, p.y);
+    DrawPlanetPanel(v.canvas(), v, p.record);
     RunPanelButtons(v, p);
 }
 

@@ -23,13 +23,15 @@ inline constexpr PanelButtonFace kPanelButtons[] = {
     {PanelButton::kSave, {200, 150, 260, 170}, 8, "Save"},
 };
 
+inline constexpr const Rect& AreaOf(const PanelButtonFace& b) { return b.face; }
+
 // The button a click at screen (x, y) hits, for a panel whose popup has its
 // top-left corner at (left, top); false for none.
 bool HitPanelButton(int left, int top, int x, int y, PanelButton& hit);
 
-// The right-click opener: for the cursor cell's planet of the grid, the
+// The right-click opener: for the cell's planet of the grid, the
 // panel with buttons, run until Exit or Save. Does nothing for a cell
 // without a planet in the grid.
-void OpenPlanetPanel(Viewer& v);
+void OpenPlanetPanel(Viewer& v, Cell cell);
 
 }  // namespace quindar

@@ -2,8 +2,9 @@
 
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
+#include "quindar/command_loop.h"
 #include "quindar/draw_scope.h"
-#include "quindar/map.h"
+#include "quindar/owner_facts.h"
 
 namespace quindar {
 namespace {
@@ -46,10 +47,9 @@ std::string FieldText(Viewer& v, int y, uint8_t max_length, std::string_view ini
 
 std::string FormOwnerText(const Tables& tables, uint8_t owner) {
     if (owner == ec::kOwnerPlayer) return "****YOURS****";
-    if (owner == ec::kOwnerFree) return "FREE";
-    if (owner > ec::kOwnerFree) return "";
+    // An empire's name as stored, trailing blanks and all.
     if (const ec::EmpireRecord* empire = tables.EmpireOf(owner)) return empire->name.Str();
-    return "UNKNOWN";
+    return OwnerName(tables, owner);
 }
 
 std::string ByteFieldText(uint8_t value) {
@@ -108,13 +108,13 @@ uint8_t ChooseOwner(Viewer& v, ec::PlanetRecord& record) {
     v.mouse.Show();
     std::optional<OwnerChoice> choice;
     while (!choice) {
-        if (v.input.quit_requested()) {
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) {
+            // As "Exit (Keep old if any)".
             choice = OwnerChoice{record.owner, std::nullopt};
-            break;
+        } else if (e.kind == LoopEventKind::kClick) {
+            choice = ChoiceOnLine(v, ChooserLineAt(e.at.x, e.at.y), record.owner);
         }
-        if (!v.mouse.ButtonPressed(kit::Button::kLeft)) continue;
-        const kit::PointerPosition p = v.mouse.Read();
-        choice = ChoiceOnLine(v, ChooserLineAt(p.x, p.y), record.owner);
     }
     v.mouse.Hide();
     v.popups.Close(g);
@@ -122,7 +122,114 @@ uint8_t ChooseOwner(Viewer& v, ec::PlanetRecord& record) {
     return choice->owner;
 }
 
-void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
+bool FieldTextFits(FieldRange range, std::string_view text) {
+    if (text.empty()) return true;
+    if (text.size() > 4) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int value = std::stoi(std::string(text));
+    switch (range) {
+        case FieldRange::kByte:
+            return value < ec::kByteNotAvailable;
+        case FieldRange::kWord:
+            return value < ec::kWordNotAvailable;
+        case FieldRange::kYear:
+            return text.size() == 4;
+    }
+    return false;
+}
+
+const char* FieldRangeMessage(FieldRange range) {
+    switch (range) {
+        case FieldRange::kByte:
+            return "0 to 254";
+        case FieldRange::kWord:
+            return "0 to 9998";
+        case FieldRange::kYear:
+            return "4 digits";
+    }
+    return "";
+}
+
+namespace {
+
+constexpr int kMessageY = 85;
+
+// Writes the range message under the fields, or clears it for nullptr.
+void ShowRangeMessage(kit::Graph& g, const char* message) {
+    const int colour = g.GetColor();
+    g.SetFillStyle(kit::kSolidFill, kFormBackground);
+    g.Bar(8, kMessageY - 5, 290, kMessageY + 4);
+    if (message != nullptr) {
+        g.SetColor(15);
+        g.OutTextXY(kFieldX, kMessageY, message);
+    }
+    g.SetColor(colour);
+}
+
+// Asks for the field until its text fits its range; nothing when the player
+// left it with Esc.
+std::optional<std::string> CheckedField(Viewer& v, int y, FieldRange range, std::string text) {
+    for (;;) {
+        text = FieldText(v, y, 4, text);
+        if (v.helpers.escaped) return std::nullopt;
+        const bool fits = FieldTextFits(range, text);
+        ShowRangeMessage(v.graph, fits ? nullptr : FieldRangeMessage(range));
+        if (fits) return text;
+    }
+}
+
+// The fields after the owner, from the form's top down.
+struct NumberField {
+    int y;
+    FieldRange range;
+};
+constexpr NumberField kProductionField{40, FieldRange::kByte};
+constexpr NumberField kPotentialField{50, FieldRange::kByte};
+constexpr NumberField kArmiesField{60, FieldRange::kWord};
+constexpr NumberField kBatteriesField{70, FieldRange::kWord};
+
+// The form's fields in order on a copy of the record; false when left with
+// Esc.
+bool FillForm(Viewer& v, ec::PlanetRecord& r) {
+    kit::Graph& g = v.graph;
+    const std::string name = FieldText(v, 10, 20, r.name.Str());
+    if (v.helpers.escaped) return false;
+    // A name left as it was keeps its stored trailing blanks.
+    if (name != kit::TrimRight(r.name.Str())) r.name.Set(name);
+
+    r.owner = ChooseOwner(v, r);
+    g.SetColor(14);
+    g.SetFillStyle(kit::kSolidFill, kFormBackground);
+    g.Bar(kFieldX, 15, 274, 25);
+    g.OutTextXY(kFieldX, 20, FormOwnerText(v, r.owner));
+
+    const auto year = CheckedField(v, 30, FieldRange::kYear, kit::TrimRight(r.info_date.Str()));
+    if (!year) return false;
+    r.info_date.Set(*year);
+    auto ask = [&](const NumberField& f, std::string initial) {
+        return CheckedField(v, f.y, f.range, std::move(initial));
+    };
+    const auto production = ask(kProductionField, ByteFieldText(r.present_production));
+    if (!production) return false;
+    r.present_production = ByteFromField(*production);
+    const auto potential = ask(kPotentialField, ByteFieldText(r.potential_production));
+    if (!potential) return false;
+    r.potential_production = ByteFromField(*potential);
+    const auto armies = ask(kArmiesField, WordFieldText(r.armies));
+    if (!armies) return false;
+    r.armies = WordFromField(*armies);
+    const auto batteries = ask(kBatteriesField, WordFieldText(r.ground_batteries));
+    if (!batteries) return false;
+    r.ground_batteries = WordFromField(*batteries);
+    DerivePossibleValues(r);
+    return true;
+}
+
+}  // namespace
+
+bool EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
     kit::Graph& g = v.graph;
     DrawingKept kept(g);
     v.mouse.Hide();
@@ -130,7 +237,7 @@ void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
     if (!v.popups.Open(g, r.x1, r.y1, r.x2, r.y2, kit::kSolidLn, 14, kit::kSolidFill,
                        kFormBackground)) {
         v.mouse.Show();
-        return;
+        return true;
     }
     g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
     g.SetTextJustify(kit::kLeftText, kit::kCenterText);
@@ -141,26 +248,13 @@ void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left) {
     g.OutTextXY(kFieldX, 10, record.name.Str());
     g.OutTextXY(kFieldX, 20, FormOwnerText(v, record.owner));
 
-    record.name.Set(FieldText(v, 10, 20, record.name.Str()));
-
-    record.owner = ChooseOwner(v, record);
-    g.SetColor(14);
-    g.SetFillStyle(kit::kSolidFill, kFormBackground);
-    g.Bar(kFieldX, 15, 274, 25);
-    g.OutTextXY(kFieldX, 20, FormOwnerText(v, record.owner));
-
-    record.info_date.Set(FieldText(v, 30, 4, record.info_date.Str()));
-    record.present_production =
-        ByteFromField(FieldText(v, 40, 4, ByteFieldText(record.present_production)));
-    record.potential_production =
-        ByteFromField(FieldText(v, 50, 4, ByteFieldText(record.potential_production)));
-    record.armies = WordFromField(FieldText(v, 60, 4, WordFieldText(record.armies)));
-    record.ground_batteries =
-        WordFromField(FieldText(v, 70, 4, WordFieldText(record.ground_batteries)));
-    DerivePossibleValues(record);
+    ec::PlanetRecord edited = record;
+    const bool filled = FillForm(v, edited);
+    if (filled) record = edited;
 
     v.popups.Close(g);
     v.mouse.Show();
+    return filled;
 }
 
 }  // namespace quindar

@@ -26,9 +26,8 @@ inline constexpr int kChooserUnknownLine = 26;
 inline constexpr int kChooserFreeLine = 27;
 inline constexpr int kChooserKeepLine = 28;
 
-// The owner text of the form: "****YOURS****", the empire's name,
-// "UNKNOWN" (also for codes that name no loaded empire), "FREE", and
-// nothing for codes above 101.
+// The owner text of the form: "****YOURS****", or the owner's name of
+// OwnerName.
 std::string FormOwnerText(const Tables& tables, uint8_t owner);
 
 // The initial text of a number field: the value in decimal, or empty for
@@ -63,8 +62,21 @@ std::optional<OwnerChoice> ChoiceOnLine(const Tables& tables, int line, uint8_t 
 // sets the record's own flag when an empire is chosen.
 uint8_t ChooseOwner(Viewer& v, ec::PlanetRecord& record);
 
+// The range a number field can store, and whether the text of a field is one
+// it can store: empty (not available) or decimal digits within the range;
+// the year empty or four digits.
+enum class FieldRange { kByte, kWord, kYear };
+bool FieldTextFits(FieldRange range, std::string_view text);
+// The form's short message for a text that does not fit: "0 to 254",
+// "0 to 9998", "4 digits".
+const char* FieldRangeMessage(FieldRange range);
+
 // Runs the edit form on the record, below the panel on its side of the
-// screen. The pointer is hidden by the form and shown again at its end.
-void EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left);
+// screen. A field whose text does not fit shows its message and is asked
+// again with that text; the record takes the edits only when every field
+// fits. Esc in any field leaves the form with the record unchanged and
+// answers false. The pointer is hidden by the form and shown again at its
+// end.
+bool EditPlanet(Viewer& v, ec::PlanetRecord& record, bool on_left);
 
 }  // namespace quindar

@@ -5,7 +5,7 @@
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
-#include "quindar/map.h"
+#include "quindar/owner_facts.h"
 
 namespace quindar {
 namespace {
@@ -49,10 +49,19 @@ ec::PlanetRecord BlankPlanetRecord(int x, int y) {
 }
 
 OwnerLine PanelOwnerLine(const Tables& tables, uint8_t owner) {
-    if (owner == ec::kOwnerPlayer) return {"****YOURS****", 1};
-    if (owner >= ec::kOwnerFree) return {"FREE", 14};
-    if (const ec::EmpireRecord* empire = tables.EmpireOf(owner)) return {empire->name.Str(), 4};
-    return {"UNKNOWN", 0};
+    switch (KindOfOwner(tables, owner)) {
+        case OwnerKind::kPlayer:
+            return {"****YOURS****", 1};
+        case OwnerKind::kFree:
+            return {"FREE", 14};
+        case OwnerKind::kEnemy:
+        case OwnerKind::kEmpire:
+            // The name as stored, trailing blanks and all.
+            return {tables.EmpireOf(owner)->name.Str(), 4};
+        case OwnerKind::kUnknown:
+            break;
+    }
+    return {OwnerName(tables, owner), 0};
 }
 
 std::string ByteValueText(uint8_t value) {
@@ -71,9 +80,9 @@ std::string AvailablePointsText(const ec::PlanetRecord& record) {
     return record.owner == ec::kOwnerPlayer ? kit::NumberText(record.available_points) : "";
 }
 
-void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record) {
-    kit::Graph& g = v.graph;
-    PointerHidden hidden(v.mouse);
+void DrawPlanetPanel(Canvas c, const Tables& t, const ec::PlanetRecord& record) {
+    kit::Graph& g = c.graph;
+    PointerHidden hidden(c.mouse);
     DrawingKept kept(g);
     g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 1);
     g.SetTextJustify(kit::kLeftText, kit::kCenterText);
@@ -83,7 +92,7 @@ void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record) {
     }
 
     kit::ShadowedText(g, 88, 12, 15, 12, 0, record.name.Str());
-    const OwnerLine owner = PanelOwnerLine(v, record.owner);
+    const OwnerLine owner = PanelOwnerLine(t, record.owner);
     kit::ShadowedText(g, 88, 22, 15, owner.shadow, 0, owner.text);
     g.SetColor(10);
     g.OutTextXY(88, 32, kit::NumberText(record.x) + "," + kit::NumberText(record.y));
@@ -102,7 +111,7 @@ void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record) {
 }
 
 void ShowPlanetPanelReadOnly(Viewer& v, int entry) {
-    DrawPlanetPanel(v, ReadPlanetRecord(v, v.planets[entry].record_number));
+    DrawPlanetPanel(v.canvas(), v, v.planet_records[entry]);
     v.mouse.WaitForPress(kit::Button::kLeft);
     v.popups.Close(v.graph);
     v.mouse.Show();

@@ -28,8 +28,8 @@ inline constexpr Rect ButtonPanelRect(bool on_left) {
 // unknown, every number not available, texts empty.
 ec::PlanetRecord BlankPlanetRecord(int x, int y);
 
-// The owner line of the panel: its text and shadow colour. Codes that name
-// no loaded empire (among them 26, a lost planet) show as "UNKNOWN".
+// The owner line of the panel: its text and shadow colour, with the owner's
+// name of OwnerName.
 struct OwnerLine {
     std::string text;
     int shadow = 0;
@@ -46,7 +46,7 @@ std::string AvailablePointsText(const ec::PlanetRecord& record);
 
 // Draws the labels and values of the record into the open popup, with the
 // pointer hidden. Keeps the caller's drawing state.
-void DrawPlanetPanel(Viewer& v, const ec::PlanetRecord& record);
+void DrawPlanetPanel(Canvas c, const Tables& tables, const ec::PlanetRecord& record);
 
 // The read-only panel for planet index entry `entry`, in the popup the
 // caller opened with the pointer hidden: reads the record, draws it, waits

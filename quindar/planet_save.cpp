@@ -33,7 +33,7 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
                        bool& index_reloaded) {
     ec::DataFolderLock lock;
     if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
-    if (ec::FileExists(kInterruptedUpdateFile)) return SaveOutcome::kUpdateInterrupted;
+    if (ec::FileExists(ec::kInterruptedPlanetFileName)) return SaveOutcome::kUpdateInterrupted;
 
     if (!StillTheLoadedFile(v)) {
         ec::Check(LoadPlanetIndex(v));
@@ -59,10 +59,12 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
 
     if (has_record) {
         v.planets[entry].owner = record.owner;
+        v.planet_records[entry] = record;
     } else {
         entry = ++v.planet_count;
         v.planets[entry] =
             PlanetEntry{record.x, record.y, record.owner, static_cast<uint16_t>(record_index + 1)};
+        v.planet_records[entry] = record;
         has_record = true;
     }
     ec::Check(file.Identity(v.planet_file), "stat", kPlanetFile);

@@ -31,9 +31,6 @@ enum class SaveOutcome {
 inline constexpr int kSaveLockWaitMs = 3000;
 inline constexpr int kSaveLockStepMs = 50;
 
-// The file a stopped Harvex run leaves the database under.
-inline constexpr const char* kInterruptedUpdateFile = "Planets.tmp";
-
 // Writes the record. `entry` and `has_record` describe the planet on entry
 // (the index entry found when the panel opened) and, after a save, the
 // entry that now describes it. `index_reloaded` is set when the planet index

@@ -121,6 +121,7 @@ void WriteLine(const RunOptions& options, const std::string& line) {
 
 ec::FileResult LoadPlanetIndex(Tables& v) {
     v.planets.fill(PlanetEntry{});
+    v.planet_records.fill(ec::PlanetRecord{});
     v.planet_count = 0;
     v.surplus.planets = 0;
     ec::RecordFile& file = v.files.planets;
@@ -141,6 +142,7 @@ ec::FileResult LoadPlanetIndex(Tables& v) {
         entry.y = planet.y;
         entry.owner = planet.owner;
         entry.record_number = static_cast<uint16_t>(file.Position());
+        v.planet_records[v.planet_count] = planet;
     }
     return Result(file.Identity(v.planet_file), "stat", kPlanetFile);
 }
@@ -177,7 +179,7 @@ ec::FileResult LoadData(Viewer& v) {
     }
     v.who_is.on = false;
     v.who_is.count = 0;
-    for (int i = 1; i <= 7; ++i) v.who_is.slots[i] = kWhoIsEmpty;
+    for (int i = 1; i <= kWhoIsColouredSlots; ++i) v.who_is.slots[i] = kWhoIsEmpty;
     return {};
 }
 
@@ -212,7 +214,6 @@ void ShutDown(Viewer& v, const RunOptions& options) {
 int RunQuindar(kit::Display& display, const RunOptions& options) {
     auto viewer = std::make_unique<Viewer>(display);
     Viewer& v = *viewer;
-    v.saved_text_mode = kTextModeColour80;
 
     if (!v.mouse.Start()) {
         WriteLine(options, "Mouse Not Found!");

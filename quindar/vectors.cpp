@@ -33,27 +33,26 @@ constexpr Placement kInZoom{ZoomColumnToX, ZoomRowToY,      ZoomFleetDx,
 
 // Draws every vector in the current viewport. Fleets are counted per cell as
 // the mark drawing counts them, so that each line starts at its own mark.
-void DrawVectors(Viewer& v, const Placement& at, Cell centre) {
-    kit::Graph& g = v.graph;
+void DrawVectors(kit::Graph& g, const Tables& t, const Placement& at, Cell centre) {
     g.SetLineStyle(kit::kSolidLn, 0, kit::kNormWidth);
     g.SetColor(kVectorColour);
-    v.cell_counters = {};
+    FleetCounts counts{};
     auto line = [&](Cell from, int dx, int dy, Cell to) {
         g.Line(at.column_to_x(from.x, centre.x) + dx, at.row_to_y(from.y, centre.y) + dy,
                at.column_to_x(to.x, centre.x), at.row_to_y(to.y, centre.y));
     };
     for (int e = 1; e <= kShipEntries; ++e) {
-        const ShipEntry& entry = v.ships[e];
+        const ShipEntry& entry = t.ships[e];
         if (entry.x == 0) break;
         if (entry.kind == kKindStarbase) {
-            const ec::StarbaseRecord& base = v.starbase_records[e];
+            const ec::StarbaseRecord& base = t.starbase_records[e];
             const Cell from{base.x, base.y};
             const Cell to{base.dest_x, base.dest_y};
             if (IsMoving(from, to)) line(from, at.starbase_dx, at.starbase_dy, to);
         } else {
-            const ec::FleetRecord& fleet = v.fleet_records[e];
+            const ec::FleetRecord& fleet = t.fleet_records[e];
             if (!OnMap(fleet.x, fleet.y)) continue;
-            const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
+            const int n = ++counts[fleet.x][fleet.y];
             const Cell from{fleet.x, fleet.y};
             const Cell to{fleet.target_x, fleet.target_y};
             if (IsMoving(from, to)) line(from, at.fleet_dx(n), at.fleet_dy, to);
@@ -70,12 +69,12 @@ void MapVectors(Viewer& v, bool toggle) {
     if (v.vectors_on) {
         DrawingKept kept(g);
         g.SetViewPort(kMapView.x1, kMapView.y1, kMapView.x2, kMapView.y2, true);
-        DrawVectors(v, kOnMap, {});
+        DrawVectors(g, v, kOnMap, {});
         return;
     }
     // Repainting the map takes the lines away and mends every mark they
     // crossed.
-    DrawGrid(v);
+    DrawGrid(v.canvas());
     {
         DrawingKept kept(g);
         g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
@@ -83,9 +82,8 @@ void MapVectors(Viewer& v, bool toggle) {
         // The grid's clearing took the right edge of the cell info box frame.
         g.Rectangle(kCellInfoFrame.x1, kCellInfoFrame.y1, kCellInfoFrame.x2, kCellInfoFrame.y2);
     }
-    DrawGridPlanets(v, true);
-    DrawIndexedPlanets(v);
-    DrawFleetsAndStarbases(v);
+    DrawKnownPlanets(v.canvas(), v, v.who_is);
+    DrawFleetsAndStarbases(v.canvas(), v);
 }
 
 void ZoomVectors(Viewer& v, bool toggle) {
@@ -96,9 +94,9 @@ void ZoomVectors(Viewer& v, bool toggle) {
     if (v.zoom_vectors_on) {
         g.SetViewPort(kZoomContentView.x1, kZoomContentView.y1, kZoomContentView.x2,
                       kZoomContentView.y2, true);
-        DrawVectors(v, kInZoom, v.zoom_centre);
+        DrawVectors(g, v, kInZoom, v.zoom_centre);
     } else if (toggle) {
-        DrawZoomWindow(v);
+        DrawZoomWindow(v.canvas(), v, v.zoom_centre);
     }
 }
 

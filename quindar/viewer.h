@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/data_file_names.h"
 #include "common/dos_files.h"
 #include "common/records.h"
 #include "kit/display.h"
@@ -29,15 +30,12 @@ inline constexpr int kPlanetEntries = 2025;
 inline constexpr int kShipEntries = 500;
 
 // The file names as the viewer spells them (found in any letter case).
-inline constexpr const char* kPositionFile = "Planets.Pos";
-inline constexpr const char* kProfileFile = "Profilo.Dat";
-inline constexpr const char* kEmpireFile = "Imperi.Dat";
-inline constexpr const char* kPlanetFile = "Planets.dat";
-inline constexpr const char* kFleetFile = "Navi.Dat";
-inline constexpr const char* kStarbaseFile = "StarBase.Dat";
-
-// The text mode of an 80 x 25 colour console, the mode a terminal is in.
-inline constexpr int kTextModeColour80 = 3;
+inline constexpr const char* kPositionFile = ec::kPositionFileName;
+inline constexpr const char* kProfileFile = ec::kProfileFileName;
+inline constexpr const char* kEmpireFile = ec::kEmpireFileName;
+inline constexpr const char* kPlanetFile = ec::kPlanetFileName;
+inline constexpr const char* kFleetFile = ec::kFleetFileName;
+inline constexpr const char* kStarbaseFile = ec::kStarbaseFileName;
 
 struct PlanetEntry {
     uint8_t x = 0;
@@ -61,6 +59,8 @@ struct ShipEntry {
 };
 
 inline constexpr int kWhoIsSlots = 10;
+// Slots 1 to 7 have a who-is colour; only these are listed and compared.
+inline constexpr int kWhoIsColouredSlots = 7;
 inline constexpr uint8_t kWhoIsEmpty = 200;
 
 struct WhoIsList {
@@ -74,13 +74,6 @@ struct LoadSurplus {
     int empires = 0;
     int planets = 0;
     int ships = 0;
-};
-
-// What the map drawing has put into one cell: fleet marks drawn so far and
-// whether a starbase lies there.
-struct CellCounter {
-    uint8_t fleets = 0;
-    uint8_t starbase = 0;
 };
 
 // Whether (x, y) names a cell of the 45 x 45 galaxy.
@@ -97,6 +90,13 @@ struct OpenFiles {
     ec::RecordFile starbases{ec::StarbaseRecord::kSize};
 };
 
+// What a drawing routine draws with: the screen, and the mouse whose pointer
+// it hides while it draws.
+struct Canvas {
+    kit::Graph& graph;
+    kit::Mouse& mouse;
+};
+
 // The platform parts: screen, mouse, keyboard (input.ReadKey / KeyPressed /
 // FlushKeys), popups and the helpers' text-settings slot.
 struct Platform {
@@ -111,20 +111,20 @@ struct Platform {
     kit::PopupStack popups;
     kit::HelperState helpers;
 
-    // The text mode in force when the program started.
-    int saved_text_mode = kTextModeColour80;
+    Canvas canvas() { return {graph, mouse}; }
 };
 
 // The tables loaded from the data files at start, and the files kept open.
-// Fleet and starbase records are read once at loading and kept beside their
-// index entries, so that drawing never goes back to the files; planet records
-// are read from Planets.dat where they are shown, by value.
+// Every record is read once at loading and kept beside its index entry, so
+// that drawing never goes back to the files and never meets a failing read.
 struct Tables {
     ec::PositionGrid grid;
     ec::ProfileRecord profile;
     std::array<ec::EmpireRecord, kEmpireEntries + 1> empires{};
     uint8_t empire_count = 0;  // entries 1 to empire_count were loaded
     std::array<PlanetEntry, kPlanetEntries + 1> planets{};
+    // The record of planet entry i, as loaded or last saved.
+    std::array<ec::PlanetRecord, kPlanetEntries + 1> planet_records{};
     uint16_t planet_count = 0;
     std::array<ShipEntry, kShipEntries + 1> ships{};
     // The record of ship entry e: fleet_records[e] for a fleet,
@@ -160,8 +160,6 @@ struct LoopState {
     bool ships_on = false;    // fleets and starbases drawn on the map
     bool vectors_on = false;  // and their vectors
 
-    int16_t pointer_x = 0;
-    int16_t pointer_y = 0;
     Cell cursor;  // the galaxy cell under the pointer, or (0, 0)
     Cell shown;   // the cell last written into the readout boxes
     bool cell_changed = false;
@@ -171,9 +169,6 @@ struct LoopState {
     bool zoom_vectors_on = false;
     bool selection_drawn = false;
     BlockOutline selection;  // the selection rectangle last drawn
-
-    // Cell counters of the fleet drawing, indexed [x][y] for 1 to 45.
-    std::array<std::array<CellCounter, ec::kGalaxySize + 1>, ec::kGalaxySize + 1> cell_counters{};
 };
 
 // The whole program state: one Viewer, created at start and kept to the end.

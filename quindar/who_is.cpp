@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "kit/graph.h"
+#include "quindar/command_loop.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/owner_facts.h"
 #include "quindar/vectors.h"
 
 namespace quindar {
@@ -25,12 +27,14 @@ bool OpenPopup(Viewer& v, const Rect& r, int frame_colour, int fill_colour) {
                          kit::kSolidFill, fill_colour);
 }
 
-// Waits for a press of the button; false when the window is being closed.
-bool WaitForPress(Viewer& v, kit::Button button) {
-    while (!v.mouse.ButtonPressed(button)) {
-        if (v.input.quit_requested()) return false;
+// Waits for a press of the button; false for Esc (as Exit) and when the
+// window is being closed.
+std::optional<kit::PointerPosition> WaitForPress(Viewer& v, kit::Button button) {
+    for (;;) {
+        const LoopEvent e = NextLoopEvent(v, button);
+        if (e.kind == LoopEventKind::kClick) return e.at;
+        if (e.kind != LoopEventKind::kNone) return std::nullopt;
     }
-    return true;
 }
 
 // A short message in its own box for 600 ms, in the menu's font and colour.
@@ -77,9 +81,9 @@ void AddOwner(Viewer& v) {
         g.OutTextXY(20, 260, "EXIT");
     }
     for (;;) {
-        if (!WaitForPress(v, kit::Button::kLeft)) break;
-        const kit::PointerPosition p = v.mouse.Read();
-        const int line = AddOwnerLineAt(p.x, p.y);
+        const std::optional<kit::PointerPosition> p = WaitForPress(v, kit::Button::kLeft);
+        if (!p) break;
+        const int line = AddOwnerLineAt(p->x, p->y);
         if (line == kExitLine) break;
         if (line >= 1 && line <= kEmpireEntries &&
             AddToWhoIs(v.who_is, line) == AddResult::kAdded) {
@@ -132,14 +136,13 @@ constexpr std::array<MenuLine, 5> kMenu = {{
     {WhoIsItem::kExit, "Exit", 50, 423, nullptr},
 }};
 
-// The menu line whose band holds the screen point, or nullptr.
-const MenuLine* MenuLineAt(int x, int y) {
-    if (x < kMenuPopup.x1 + 1 || x > kMenuPopup.x2 - 1) return nullptr;
-    for (const MenuLine& line : kMenu) {
-        if (y >= line.band_top && y <= line.band_top + 9) return &line;
-    }
-    return nullptr;
+// A line's click area: its band across the inside of the popup.
+Rect AreaOf(const MenuLine& line) {
+    return {kMenuPopup.x1 + 1, line.band_top, kMenuPopup.x2 - 1, line.band_top + 9};
 }
+
+// The menu line whose band holds the screen point, or nullptr.
+const MenuLine* MenuLineAt(int x, int y) { return HitArea(std::span<const MenuLine>(kMenu), x, y); }
 
 }  // namespace
 
@@ -182,9 +185,9 @@ void RunWhoIsMenu(Viewer& v) {
             for (const MenuLine& line : kMenu) g.OutTextXY(8, line.y, line.text);
         }
         for (;;) {
-            if (!WaitForPress(v, kit::Button::kEither)) break;
-            const kit::PointerPosition p = v.mouse.Read();
-            const MenuLine* line = MenuLineAt(p.x, p.y);
+            const std::optional<kit::PointerPosition> p = WaitForPress(v, kit::Button::kEither);
+            if (!p) break;
+            const MenuLine* line = MenuLineAt(p->x, p->y);
             if (line == nullptr) continue;
             if (line->act == nullptr) break;
             line->act(v);
@@ -193,9 +196,9 @@ void RunWhoIsMenu(Viewer& v) {
         v.popups.Close(g);
     }
     // The marks take their owner or highlight colours.
-    DrawIndexedPlanets(v);
+    DrawIndexedPlanets(v.canvas(), v, v.who_is);
     if (v.ships_on) {
-        DrawFleetsAndStarbases(v);
+        DrawFleetsAndStarbases(v.canvas(), v);
         if (v.vectors_on) MapVectors(v, false);
     }
 }

@@ -10,9 +10,6 @@
 
 namespace quindar {
 
-// Slots with a who-is colour; only these are listed and compared.
-inline constexpr int kWhoIsColouredSlots = 7;
-
 enum class WhoIsItem { kOnOff, kAddOwner, kShowWhoIs, kClearAll, kExit };
 
 // The menu item whose band holds the screen point, if any.

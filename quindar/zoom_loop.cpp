@@ -7,6 +7,7 @@
 #include "quindar/draw_scope.h"
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
+#include "quindar/map.h"
 #include "quindar/map_geometry.h"
 #include "quindar/vectors.h"
 #include "quindar/zoom_view.h"
@@ -19,10 +20,7 @@ LoopStep ScrollWest(Viewer& v) { return ZoomScroll(v, ZoomDirection::kWest), Loo
 LoopStep ScrollEast(Viewer& v) { return ZoomScroll(v, ZoomDirection::kEast), LoopStep::kStay; }
 LoopStep ScrollSouth(Viewer& v) { return ZoomScroll(v, ZoomDirection::kSouth), LoopStep::kStay; }
 
-// Removing the vectors redraws the window from the cursor cell, so the
-// cursor cell becomes the zoom centre first: the same window comes back.
 LoopStep ToggleZoomVectors(Viewer& v) {
-    v.cursor = v.zoom_centre;
     ZoomVectors(v, true);
     return LoopStep::kStay;
 }
@@ -39,7 +37,7 @@ constexpr std::array<ButtonAction<ZoomControl>, 6> kActions = {{
 }};
 
 // The zoom view marks no cell on the map under it.
-void ShowUnmarkedReadout(Viewer& v) { ShowCursorReadout(v, false); }
+void ShowUnmarkedReadout(Viewer& v, Cell cell) { ShowCursorReadout(v, cell, false); }
 
 // [right button]
 constexpr ZoomCellHandler kCellActions[2] = {
@@ -48,13 +46,13 @@ constexpr ZoomCellHandler kCellActions[2] = {
 };
 
 void ClickZoomCell(Viewer& v, kit::MouseButton button) {
-    if (!v.cursor.Real()) return;
-    if (const ZoomCellHandler act = ZoomCellAction(button)) act(v);
+    if (!v.zoom_cursor.Real()) return;
+    if (const ZoomCellHandler act = ZoomCellAction(button)) act(v, v.zoom_cursor);
 }
 
 // Follows the pointer with the selection rectangle until either button is
 // pressed over a cell; presses off the map are used up. False when the
-// window is being closed.
+// picking was left with Esc or the window is being closed.
 bool PickBlock(Viewer& v) {
     v.selection_drawn = false;
     for (;;) {
@@ -63,9 +61,13 @@ bool PickBlock(Viewer& v) {
             return false;
         }
         TrackCursor(v);
-        ReadPointer(v);
         TrackSelectionRectangle(v, false);
-        if (!v.mouse.ButtonPressed(kit::Button::kEither)) continue;
+        const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+        if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) {
+            TrackSelectionRectangle(v, true);
+            return false;
+        }
+        if (e.kind != LoopEventKind::kClick) continue;
         // The motion that brought the pointer here may have come in this
         // pass, after the tracking: the cell is taken again at the press.
         TrackCursor(v);
@@ -79,7 +81,7 @@ bool PickBlock(Viewer& v) {
 // date with the pointer.
 void FollowZoomCursor(Viewer& v) {
     TrackZoomCursor(v);
-    UpdateZoomCellInfoBox(v);
+    if (v.cell_changed) DrawCellInfoBox(v.canvas(), v, v.zoom_cursor);
 }
 
 // One pass of the zoom window: tracking, then a click. Answers whether to
@@ -87,18 +89,17 @@ void FollowZoomCursor(Viewer& v) {
 // it there may have come in this pass, after the tracking.
 LoopStep ZoomPass(Viewer& v) {
     FollowZoomCursor(v);
-    if (v.mouse.ButtonPressed(kit::Button::kRight)) {
-        FollowZoomCursor(v);
-        v.cursor = v.zoom_cursor;
-        ClickZoomCell(v, kit::MouseButton::kRight);
-    } else if (v.mouse.ButtonPressed(kit::Button::kLeft)) {
-        FollowZoomCursor(v);
-        v.cursor = v.zoom_cursor;
-        const kit::PointerPosition at = ReadPointer(v);
-        const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, at.x, at.y);
-        if (row != nullptr) return Run(*row, v);
-        ClickZoomCell(v, kit::MouseButton::kLeft);
+    const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);
+    if (e.kind == LoopEventKind::kQuit || e.kind == LoopEventKind::kEscape) {
+        return LoopStep::kLeave;
     }
+    if (e.kind != LoopEventKind::kClick) return LoopStep::kStay;
+    FollowZoomCursor(v);
+    if (e.button == kit::MouseButton::kLeft) {
+        const ButtonAction<ZoomControl>* row = HitButton(ZoomActions(), false, e.at.x, e.at.y);
+        if (row != nullptr) return Run(*row, v);
+    }
+    ClickZoomCell(v, e.button);
     return LoopStep::kStay;
 }
 
@@ -130,9 +131,9 @@ void ZoomScroll(Viewer& v, ZoomDirection direction) {
             --next.y;
             break;
     }
-    v.cursor = next;
+    v.zoom_centre = ZoomCentreFor(next);
     PointerHidden hidden(v.mouse);
-    DrawZoomWindow(v);
+    DrawZoomWindow(v.canvas(), v, v.zoom_centre);
     ZoomVectors(v, false);
 }
 
@@ -147,7 +148,8 @@ void RunZoom(Viewer& v) {
             DrawMapMenuColumn(v);
             return;
         }
-        DrawZoomWindow(v);
+        v.zoom_centre = ZoomCentreFor(v.cursor);
+        DrawZoomWindow(v.canvas(), v, v.zoom_centre);
     }
     v.zoom_vectors_on = false;
     v.zoom_shown = {};

@@ -12,7 +12,7 @@ namespace quindar {
 std::span<const ButtonAction<ZoomControl>> ZoomActions();
 
 // What a click on a real zoom cell opens, by button; nullptr: nothing.
-using ZoomCellHandler = void (*)(Viewer&);
+using ZoomCellHandler = void (*)(Viewer&, Cell);
 ZoomCellHandler ZoomCellAction(kit::MouseButton button);
 
 // Runs the zoom view: picking, then the zoom window until EXIT, which puts

@@ -59,17 +59,16 @@ void TrackSelectionRectangle(Viewer& v, bool erase_first) {
     v.selection_drawn = true;
 }
 
-void DrawZoomGrid(Viewer& v) {
-    kit::Graph& g = v.graph;
+void DrawZoomGrid(Canvas c, Cell centre) {
+    kit::Graph& g = c.graph;
     DrawingKept kept(g);
     g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 2);
     g.SetTextJustify(kit::kCenterText, kit::kCenterText);
     g.SetViewPort(kZoomPopup.x1 + 1, kZoomPopup.y1 + 1, kZoomPopup.x2 - 1, kZoomPopup.y2 - 1, true);
     g.ClearViewPort();  // the popup's frame stays
     g.SetViewPort(kZoomPopup.x1, kZoomPopup.y1, kZoomPopup.x2, kZoomPopup.y2, true);
-    v.zoom_centre = ZoomCentreFor(v.cursor);
-    int column_label = v.zoom_centre.x - kZoomReach;
-    int row_label = v.zoom_centre.y + kZoomReach;
+    int column_label = centre.x - kZoomReach;
+    int row_label = centre.y + kZoomReach;
     for (int r = 1; r <= 8; ++r) {
         g.SetColor(14);
         g.Line(40, 45 * r - 43, 348, 45 * r - 43);
@@ -82,42 +81,40 @@ void DrawZoomGrid(Viewer& v) {
     }
 }
 
-void DrawZoomPlanets(Viewer& v) {
-    kit::Graph& g = v.graph;
+void DrawZoomPlanets(Canvas canvas, const Tables& t, Cell c) {
+    kit::Graph& g = canvas.graph;
     DrawingKept kept(g);
     SetContentView(g);
-    const Cell c = v.zoom_centre;
     for (int x = c.x - kZoomReach; x <= c.x + kZoomReach; ++x) {
         for (int y = c.y - kZoomReach; y <= c.y + kZoomReach; ++y) {
-            if (v.grid.Cell(x, y) != 0) PutDisc(g, ZoomColumnToX(x, c.x), ZoomRowToY(y, c.y), 7);
+            if (t.grid.Cell(x, y) != 0) PutDisc(g, ZoomColumnToX(x, c.x), ZoomRowToY(y, c.y), 7);
         }
     }
     // Planets with a record in their owner colours; the who-is colours are
     // for the map only.
     for (int i = 1; i <= kPlanetEntries; ++i) {
-        const PlanetEntry& e = v.planets[i];
+        const PlanetEntry& e = t.planets[i];
         if (e.record_number == 0) break;
         if (!InZoomWindow(e.x, e.y, c)) continue;
-        PutDisc(g, ZoomColumnToX(e.x, c.x), ZoomRowToY(e.y, c.y), OwnerColour(v, e.owner));
+        PutDisc(g, ZoomColumnToX(e.x, c.x), ZoomRowToY(e.y, c.y), OwnerColour(t, e.owner));
     }
 }
 
-void DrawZoomFleetsAndStarbases(Viewer& v) {
-    kit::Graph& g = v.graph;
+void DrawZoomFleetsAndStarbases(Canvas canvas, const Tables& t, Cell c) {
+    kit::Graph& g = canvas.graph;
     DrawingKept kept(g);
-    PointerHidden hidden(v.mouse);
+    PointerHidden hidden(canvas.mouse);
     g.SetTextJustify(kit::kCenterText, kit::kCenterText);
     SetContentView(g);
-    const Cell c = v.zoom_centre;
-    v.cell_counters = {};
+    FleetCounts counts{};
     for (int e = 1; e <= kShipEntries; ++e) {
-        const ShipEntry& entry = v.ships[e];
+        const ShipEntry& entry = t.ships[e];
         if (entry.x == 0) break;
         if (!InZoomWindow(entry.x, entry.y, c)) continue;
         if (entry.kind == kKindFleet) {
-            const ec::FleetRecord& fleet = v.fleet_records[e];
+            const ec::FleetRecord& fleet = t.fleet_records[e];
             if (!OnMap(fleet.x, fleet.y)) continue;
-            const int n = ++v.cell_counters[fleet.x][fleet.y].fleets;
+            const int n = ++counts[fleet.x][fleet.y];
             const int x = ZoomColumnToX(fleet.x, c.x) + ZoomFleetDx(n);
             const int y = ZoomRowToY(fleet.y, c.y);
             g.SetColor(13);
@@ -129,7 +126,7 @@ void DrawZoomFleetsAndStarbases(Viewer& v) {
                 g.OutTextXY(x, y + kZoomFleetNumberDy, kit::NumberText(fleet.number));
             }
         } else {
-            const ec::StarbaseRecord& base = v.starbase_records[e];
+            const ec::StarbaseRecord& base = t.starbase_records[e];
             g.SetColor(15);
             g.SetTextStyle(kit::kDefaultFont, kit::kHorizDir, 2);
             g.OutTextXY(ZoomColumnToX(base.x, c.x) + kZoomStarbaseDx,
@@ -138,14 +135,10 @@ void DrawZoomFleetsAndStarbases(Viewer& v) {
     }
 }
 
-void DrawZoomWindow(Viewer& v) {
-    DrawZoomGrid(v);
-    DrawZoomPlanets(v);
-    DrawZoomFleetsAndStarbases(v);
-}
-
-void UpdateZoomCellInfoBox(Viewer& v) {
-    if (v.cell_changed) DrawCellInfoBox(v, v.zoom_cursor);
+void DrawZoomWindow(Canvas c, const Tables& t, Cell centre) {
+    DrawZoomGrid(c, centre);
+    DrawZoomPlanets(c, t, centre);
+    DrawZoomFleetsAndStarbases(c, t, centre);
 }
 
 }  // namespace quindar

@@ -29,15 +29,12 @@ inline constexpr int kZoomNumberedFleets = 3;
 // where it is while the pointer is off the map.
 void TrackSelectionRectangle(Viewer& v, bool erase_first);
 
-// Draws the zoom window around the map cursor cell: the grid (which sets the
-// zoom centre), the planets, then the fleets and starbases. The zoom popup
-// is open; the caller hides the pointer.
-void DrawZoomWindow(Viewer& v);
-void DrawZoomGrid(Viewer& v);
-void DrawZoomPlanets(Viewer& v);
-void DrawZoomFleetsAndStarbases(Viewer& v);
-
-// The cell info box for the zoom cursor cell, redrawn only when it changed.
-void UpdateZoomCellInfoBox(Viewer& v);
+// Draws the zoom window around `centre` (a clamped zoom centre, see
+// ZoomCentreFor): the grid with its labels, the planets, then the fleets and
+// starbases. The zoom popup is open; the caller hides the pointer.
+void DrawZoomWindow(Canvas c, const Tables& t, Cell centre);
+void DrawZoomGrid(Canvas c, Cell centre);
+void DrawZoomPlanets(Canvas c, const Tables& t, Cell centre);
+void DrawZoomFleetsAndStarbases(Canvas c, const Tables& t, Cell centre);
 
 }  // namespace quindar

@@ -88,6 +88,7 @@ std::string TextInputField(Graph& graph, Input& input, HelperState& state, uint8
         }
     } while (key != kEnter && key != kEsc);
 
+    state.escaped = key == kEsc;
     if (key == kEsc) text = std::string(initial);
     DrawField(graph, x, y, max_length, background, text, false);
     return text;

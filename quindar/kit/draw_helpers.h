@@ -17,6 +17,8 @@ struct HelperState {
     TextSettingsType saved_text;
     // Whether the last key the text input field read was an extended key.
     bool extended_key = false;
+    // Whether the last text input field was left with Esc.
+    bool escaped = false;
 };
 
 void SaveTextSettings(Graph& graph, HelperState& state);

@@ -30,6 +30,18 @@ void Input::WaitOne() {
     }
 }
 
+bool Input::TakeEscape() {
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        if (keys_[i] == 0) {
+            ++i;  // the scan code of an extended key
+        } else if (keys_[i] == kEscapeKey) {
+            keys_.erase(keys_.begin() + static_cast<long>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
 int Input::TakePressCount(MouseButton button) {
     const int count = presses_[Index(button)];
     presses_[Index(button)] = 0;
@@ -71,6 +83,8 @@ void Input::Apply(const InputEvent& event) {
                     PushKey(0);
                     PushKey(event.scan_code);
                 }
+            } else if (event.key_code == kQuitKey) {
+                quit_ = true;
             } else if (keys_.size() < kKeyBufferSize) {
                 PushKey(event.key_code);
             }

@@ -35,6 +35,9 @@ class Input {
     // The keyboard buffer holds this many key codes (an extended key takes
     // two); keys typed beyond are dropped, as the BIOS does.
     static constexpr std::size_t kKeyBufferSize = 32;
+    static constexpr uint8_t kEscapeKey = 27;
+    // Ctrl+Q ends the program from anywhere, as closing the window does.
+    static constexpr uint8_t kQuitKey = 17;
 
     explicit Input(Graph& graph) : graph_(graph) {}
     Input(const Input&) = delete;
@@ -70,11 +73,15 @@ class Input {
     // when the window is being closed, so that no key wait outlives it.
     bool KeyPressed();
     uint8_t ReadKey();
+    // Takes the first Esc key out of the buffer, leaving the keys around it;
+    // answers whether there was one.
+    bool TakeEscape();
     // Discards every key already in the buffer.
     void FlushKeys() { keys_.clear(); }
     std::size_t KeysWaiting() const { return keys_.size(); }
 
-    // The player closed the window (or the program was asked to end).
+    // The player closed the window, typed Ctrl+Q, or the program was asked to
+    // end.
     bool quit_requested() const { return quit_; }
 
   private:

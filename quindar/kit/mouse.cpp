@@ -45,11 +45,13 @@ bool Mouse::ButtonPressed(Button button) {
     return false;
 }
 
-void Mouse::WaitForPress(Button button) {
+bool Mouse::WaitForPress(Button button) {
     Show();
-    while (!ButtonPressed(button) && !input_.quit_requested()) {
+    bool pressed = false;
+    while (!(pressed = ButtonPressed(button)) && !input_.quit_requested() && !input_.TakeEscape()) {
     }
     Hide();
+    return pressed;
 }
 
 bool PointInRect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t px, int16_t py) {

@@ -54,10 +54,11 @@ class Mouse {
     bool ButtonPressed(Button button);
 
     // Shows the pointer, waits for a press of either button and hides the
-    // pointer again. Also ends when the window is being closed.
-    void WaitForClick() { WaitForPress(Button::kEither); }
+    // pointer again. Also ends on the Esc key and when the window is being
+    // closed; answers true only for a press.
+    bool WaitForClick() { return WaitForPress(Button::kEither); }
     // The same for one button (left or right) or either.
-    void WaitForPress(Button button);
+    bool WaitForPress(Button button);
 
     Input& input() { return input_; }
 

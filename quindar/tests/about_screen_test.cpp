@@ -22,7 +22,6 @@ move 20 460
 shot start
 click 40 315
 key Return
-key Escape
 type x
 shot about
 click 20 460
@@ -30,6 +29,9 @@ shot after_left
 click 40 315
 rclick 20 460
 shot after_right
+click 40 315
+key Escape
+shot after_escape
 click 40 365
 )";
 
@@ -61,12 +63,13 @@ TEST_F(AboutRun, BoxWithItsLines) {
     EXPECT_EQ(AboutLines().back().y, 140);
 }
 
-TEST_F(AboutRun, EitherButtonClosesItAndTheScreenComesBack) {
-    // Enter, Esc and a letter typed while it was open left it open (the
-    // shot came after them).
+TEST_F(AboutRun, EitherButtonOrEscClosesItAndTheScreenComesBack) {
+    // Enter and a letter typed while it was open left it open (the shot came
+    // after them).
     EXPECT_FALSE(Shot("about") == Shot("start"));
     EXPECT_TRUE(Shot("after_left") == Shot("start"));
     EXPECT_TRUE(Shot("after_right") == Shot("start"));
+    EXPECT_TRUE(Shot("after_escape") == Shot("start"));
 }
 
 }  // namespace

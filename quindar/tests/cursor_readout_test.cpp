@@ -65,7 +65,7 @@ Readout RunReadout(ViewerRig& rig, FixtureCell cell,
     r.before = rig.Screen();
     rig.ShotAtWait(r.open);
     rig.Click(600, 470, close_with);
-    ShowCursorReadout(rig.v(), true);
+    ShowCursorReadout(rig.v(), rig.v().cursor, true);
     r.after = rig.Screen();
     return r;
 }
@@ -103,7 +103,7 @@ TEST(CursorReadout, OnlyTheLeftButtonClosesThePanel) {
     rig.Click(600, 470, kit::MouseButton::kRight);
     rig.ShotAtWait(still_open);
     rig.Click(600, 470);
-    ShowCursorReadout(rig.v(), true);
+    ShowCursorReadout(rig.v(), rig.v().cursor, true);
     EXPECT_TRUE(still_open == open);
     EXPECT_TRUE(AllOfColour(open, 50, 50, 350, 50, 14));
     const Rect panel{50, 50, 350, 200};
@@ -181,7 +181,7 @@ TEST(CursorReadout, AnEmptyCellDoesNothingEvenIfTheIndexNamesIt) {
         ViewerRig rig;
         rig.DrawMapWindow(false);
         rig.PointAtCell(cell.x, cell.y);
-        EXPECT_TRUE(rig.DoesNothing([](Viewer& v) { ShowCursorReadout(v, true); }));
+        EXPECT_TRUE(rig.DoesNothing([](Viewer& v) { ShowCursorReadout(v, v.cursor, true); }));
     }
 }
 

@@ -144,7 +144,7 @@ PanelRun RunPanel(ViewerRig& rig, Cell cell, std::vector<kit::MouseButton> press
         rig.ShotAtWait(run.pages[i]);
         rig.Click(10, 10, presses[i]);
     }
-    ShowFleetPanel(rig.v());
+    ShowFleetPanel(rig.v(), rig.v().cursor);
     return run;
 }
 
@@ -175,7 +175,7 @@ TEST(FleetPanel, FiveFleetsPageAfterTheFourth) {
     EXPECT_TRUE(rig.Screen() == before);
     EXPECT_EQ(rig.v().mouse.hide_count(), 0);
     EXPECT_EQ(rig.display().Pending(), 1u);  // only the last release is left
-    EXPECT_EQ(rig.v().cell_counters[cell.x][cell.y].fleets, 5);
+    EXPECT_EQ(CountShipsAt(rig.v(), cell).fleets, 5);
 }
 
 TEST(FleetPanel, OneFleetThenThreeStarbasesOnACleanPage) {
@@ -214,7 +214,7 @@ TEST(FleetPanel, ACellWithoutShipsDoesNothingAtAll) {
     ViewerRig rig;
     rig.DrawMapWindow(true);
     rig.PointAtCell(kMine.x, kMine.y);
-    EXPECT_TRUE(rig.DoesNothing(ShowFleetPanel));
+    EXPECT_TRUE(rig.DoesNothing([](Viewer& v) { ShowFleetPanel(v, v.cursor); }));
 }
 
 TEST(FleetPanel, FixtureFleetsGoldenAndOrdersLines) {

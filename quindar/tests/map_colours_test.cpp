@@ -6,8 +6,12 @@
 #include <string>
 
 #include "kit/headless_display.h"
+#include "kit/text_helpers.h"
+#include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
+#include "quindar/planet_form.h"
+#include "quindar/planet_panel.h"
 #include "quindar/startup.h"
 #include "screen_check.h"
 
@@ -59,8 +63,47 @@ TEST(OwnerColours, ByOwnerCodeAndWhoIsList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         v.who_is.on = c.who_is_on;
-        EXPECT_EQ(MapOwnerColour(v, c.owner), c.colour);
+        EXPECT_EQ(MapOwnerColour(v, v.who_is, c.owner), c.colour);
     }
+}
+
+// Every owner code gets one answer: the cell info box, the planet panel and
+// the edit form name the owner alike, and the mark's colour follows the kind.
+TEST(OwnerFacts, EveryCodeOneAnswerOnEveryScreen) {
+    ViewerOnScreen s;
+    const Viewer& v = *s.viewer;
+    for (int code = 0; code <= 255; ++code) {
+        SCOPED_TRACE(code);
+        const auto owner = static_cast<uint8_t>(code);
+        const OwnerKind kind = KindOfOwner(v, owner);
+        const std::string name = OwnerName(v, owner);
+        const std::string panel = PanelOwnerLine(v, owner).text;
+        const std::string form = FormOwnerText(v, owner);
+        if (kind == OwnerKind::kPlayer) {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(panel, "****YOURS****");
+            EXPECT_EQ(form, panel);
+            continue;
+        }
+        EXPECT_EQ(kit::TrimRight(panel), name);
+        EXPECT_EQ(kit::TrimRight(form), name);
+        const bool empire = code >= 1 && code <= v.empire_count;
+        EXPECT_EQ(kind == OwnerKind::kEnemy || kind == OwnerKind::kEmpire, empire);
+        if (code == ec::kOwnerFree) {
+            EXPECT_EQ(name, "FREE");
+            EXPECT_EQ(OwnerColour(v, owner), 5);
+        } else if (!empire) {
+            EXPECT_EQ(name, "UNKNOWN");
+            EXPECT_EQ(OwnerColour(v, owner), 7);
+        }
+    }
+}
+
+TEST(OwnerFacts, DeadIsDarkGreyInEveryList) {
+    ec::EmpireRecord dead;
+    dead.status.Set("Dead");
+    EXPECT_EQ(StatusColour(dead), 8);
+    EXPECT_EQ(EmpireStatusCell(dead).colour, StatusColour(dead));
 }
 
 TEST(ZoomControlColumn, ArrowsAndWords) {

@@ -81,7 +81,19 @@ type 3015
 key Return
 type 300
 key Return
+shot production_refused
+key BackSpace
+key BackSpace
+key BackSpace
+type 44
+key Return
 type 12a
+key Return
+shot potential_refused
+key BackSpace
+key BackSpace
+key BackSpace
+type 0
 key Return
 type 55
 key Return
@@ -143,8 +155,11 @@ TEST_F(PlanetCreateFlow, RunsToQuitWithThePointerShownAtEveryShot) {
     ASSERT_TRUE(result_->script_ok) << result_->error;
     EXPECT_EQ(result_->exit_code, 0);
     // The form hides the pointer while the player types.
-    for (const auto& [name, visible] : result_->pointer_visible)
-        EXPECT_EQ(visible, name != "form") << name;
+    for (const auto& [name, visible] : result_->pointer_visible) {
+        const bool in_form =
+            name == "form" || name == "production_refused" || name == "potential_refused";
+        EXPECT_EQ(visible, !in_form) << name;
+    }
 }
 
 TEST_F(PlanetCreateFlow, FirstSaveAppendsTheRecordFieldByField) {
@@ -152,6 +167,23 @@ TEST_F(PlanetCreateFlow, FirstSaveAppendsTheRecordFieldByField) {
     EXPECT_TRUE(std::equal(before_->begin(), before_->end(), once_->begin()))
         << "earlier records changed";
     EXPECT_TRUE(RecordFieldsAre(*once_, 7, BytesOf(kNewHope)));
+}
+
+// A value the record cannot hold is refused with the field's range, kept
+// for correction, and the form goes on only with a value that fits.
+TEST_F(PlanetCreateFlow, OutOfRangeAndNonNumericValuesAreRefused) {
+    const TextSpec form{kit::kDefaultFont, 1, kit::kLeftText, 340, 260, 639, 400};
+    for (const auto& [shot, typed, message, y] :
+         {std::tuple{"production_refused", "300", "0 to 254", 40},
+          std::tuple{"potential_refused", "12a", "0 to 254", 50}}) {
+        SCOPED_TRACE(shot);
+        const kit::Frame& f = Shot(shot);
+        EXPECT_TRUE(SamePixels(TextPixels(form, 112, 85, message),
+                               PixelsOfColour(f, 341, 340, 638, 350, 15)));
+        // The field is asked again with the refused text in it.
+        EXPECT_TRUE(SamePixels(TextPixels(form, 112, y, typed),
+                               PixelsOfColour(f, 452, 260 + y - 4, 452 + 23, 260 + y + 4, 14)));
+    }
 }
 
 TEST_F(PlanetCreateFlow, SaveInALaterPanelRewritesTheSameRecord) {
@@ -188,8 +220,8 @@ TEST_F(PlanetCreateFlow, GoldenPanelFormAndChooser) {
                                             dir + "/planet_panel_edited.png"));
 }
 
-// Editing the player's own planet: Esc keeps the old name with its trailing
-// blanks, the chooser's Exit keeps the owner, emptied fields store the
+// Editing the player's own planet: Enter on the unchanged name keeps it
+// with its trailing blanks, the chooser's Exit keeps the owner, emptied fields store the
 // not-available values and the possible values then stay. Exit after an
 // Edit writes nothing.
 TEST(PlanetEditFlow, SaveInPlaceKeepsWhatWasNotChanged) {
@@ -214,7 +246,7 @@ click 410 210
 call after_exit
 rclick {mine}
 click 490 210
-key Escape
+key Return
 click 400 330
 key Return
 key BackSpace
@@ -241,6 +273,41 @@ click 40 365
     EXPECT_TRUE(RecordFieldsAre(after, 0, BytesOf(homeworld)));
     EXPECT_TRUE(std::equal(before.begin() + kRecord, before.end(), after.begin() + kRecord));
     EXPECT_TRUE(MarkInColour(run.shots.at("saved"), kMine, 10));
+}
+
+// Esc in the form, even after a refused value, leaves the form and the panel
+// as Exit does: nothing is written, and the panel opened again shows the
+// record as it was.
+TEST(PlanetEditFlow, EscInTheFormLeavesWithoutSaving) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    const std::vector<uint8_t> before = PlanetFileBytes();
+    const RunResult run = RunViewerScript(WithCells(R"(
+click 40 165
+rclick {mine}
+shot panel
+click 490 210
+type Renamed
+key Return
+click 400 330
+type abc
+key Return
+key Escape
+shot after_escape
+rclick {mine}
+shot reopened
+click 410 210
+click 40 115
+click 40 365
+)"));
+    ASSERT_TRUE(run.script_ok) << run.error;
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(PlanetFileBytes(), before);
+    // The panel closed with the form: the map is back, with no popup.
+    EXPECT_NE(run.shots.at("after_escape"), run.shots.at("panel"));
+    // The panel shows the record as it was (the readouts of the left column
+    // follow the pointer).
+    EXPECT_TRUE(SameOutside(run.shots.at("reopened"), run.shots.at("panel"), 0, 0, 81, 440));
 }
 
 // A planet table whose entries are all taken (one per cell; a duplicate

@@ -28,8 +28,8 @@ TEST(PlanetForm, OwnerText) {
         {99, "UNKNOWN"},
         {100, "UNKNOWN"},
         {101, "FREE"},
-        {102, ""},
-        {255, ""},
+        {102, "UNKNOWN"},
+        {255, "UNKNOWN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
@@ -63,6 +63,34 @@ TEST(PlanetForm, NumberFields) {
     EXPECT_EQ(ByteFieldText(0), "0");
     EXPECT_EQ(WordFieldText(9999), "");
     EXPECT_EQ(WordFieldText(-2), "-2");
+}
+
+TEST(PlanetForm, FieldTextsThatTheRecordCanHold) {
+    struct Case {
+        FieldRange range;
+        const char* text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {FieldRange::kByte, "", true},      {FieldRange::kByte, "0", true},
+        {FieldRange::kByte, "254", true},   {FieldRange::kByte, "255", false},
+        {FieldRange::kByte, "9999", false}, {FieldRange::kByte, "abc", false},
+        {FieldRange::kByte, "12a", false},  {FieldRange::kByte, "-1", false},
+        {FieldRange::kByte, " 5", false},   {FieldRange::kByte, "$1F", false},
+        {FieldRange::kWord, "9998", true},  {FieldRange::kWord, "9999", false},
+        {FieldRange::kWord, "0", true},     {FieldRange::kWord, "10000", false},
+        {FieldRange::kWord, "-5", false},   {FieldRange::kYear, "", true},
+        {FieldRange::kYear, "3015", true},  {FieldRange::kYear, "0001", true},
+        {FieldRange::kYear, "301", false},  {FieldRange::kYear, "abc-", false},
+        {FieldRange::kYear, "30a5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FieldTextFits(c.range, c.text), c.fits);
+    }
+    EXPECT_STREQ(FieldRangeMessage(FieldRange::kByte), "0 to 254");
+    EXPECT_STREQ(FieldRangeMessage(FieldRange::kWord), "0 to 9998");
+    EXPECT_STREQ(FieldRangeMessage(FieldRange::kYear), "4 digits");
 }
 
 TEST(PlanetForm, PossibleValuesFollowProductionWhenBothAreKnown) {

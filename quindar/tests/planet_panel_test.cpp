@@ -35,7 +35,8 @@ TEST(PlanetPanelTexts, OwnerLineByCode) {
         {99, "UNKNOWN", 0},
         {100, "UNKNOWN", 0},
         {101, "FREE", 14},
-        {255, "FREE", 14},
+        {102, "UNKNOWN", 0},  // no owner of the game: as the map shows it
+        {255, "UNKNOWN", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
@@ -103,13 +104,13 @@ TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
     WriteFixtureData();
     ViewerRig rig;
     Viewer& v = rig.v();
-    ec::PlanetRecord r = ReadPlanetRecord(v, 1);  // Homeworld, the player's
+    ec::PlanetRecord r = v.planet_records[1];  // Homeworld, the player's
     r.status.Set("ABC - DEF");
     r.info_date.Set("3012");
     r.possible_armies = 9999;
     r.available_points = 17;
     ASSERT_TRUE(OpenReadOnly(v, false));
-    DrawPlanetPanel(v, r);
+    DrawPlanetPanel(v.canvas(), v, r);
     const kit::Frame& f = v.graph.frame();
     const TextSpec panel{kit::kDefaultFont, 1, kit::kLeftText, 340, 50, 639, 200};
     struct Case {
@@ -152,7 +153,7 @@ TEST(PlanetPanelDrawing, GoldenPanelWithNothingAvailable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         ASSERT_TRUE(OpenReadOnly(v, c.on_left));
-        DrawPlanetPanel(v, ReadPlanetRecord(v, v.planets[c.entry].record_number));
+        DrawPlanetPanel(v.canvas(), v, v.planet_records[c.entry]);
         EXPECT_TRUE(kit::testing::MatchesGolden(v.graph.frame(), v.graph.GetPalette(),
                                                 std::string(QUINDAR_GOLDEN_DIR) + "/" + c.golden));
         v.popups.Close(v.graph);

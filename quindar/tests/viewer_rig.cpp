@@ -42,9 +42,8 @@ void ViewerRig::DrawMapWindow(bool ships_on) {
     Viewer& v = *viewer_;
     v.ships_on = ships_on;
     DrawMapMenuColumn(v);
-    DrawGridPlanets(v, true);
-    DrawIndexedPlanets(v);
-    if (ships_on) DrawFleetsAndStarbases(v);
+    DrawKnownPlanets(v.canvas(), v, v.who_is);
+    if (ships_on) DrawFleetsAndStarbases(v.canvas(), v);
 }
 
 int ViewerRig::Clicks() const {
