@@ -72,6 +72,11 @@ bool MayBeHeader(std::string_view line) {
     return MayBeHeaderHolding(line, kHeaderPairs.Held(line));
 }
 
+bool PairLookUpsAgree(std::string_view text) {
+    return kHeaderPairs.BothWaysAgree(text) && kHeaderLinePairs.BothWaysAgree(text) &&
+           FleetListPairLookUpsAgree(text);
+}
+
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
     state.empires_done = false;
