@@ -99,10 +99,10 @@ bool ScanCapture(RunState& state) {
         // "Planet Name" too. The profile's header ("Empire Name:") is never
         // the empire list's header, so the profile may come before the list
         // or without it.
-        if ((HasAll(held, kPl | kLi) && Contains(state.line, "Database List of ALL Planets")) ||
+        if ((HasAll(held, kPl | kLi) && Contains(state.line, kDatabaseListTitle)) ||
             (MayBeDatabaseListHeader(state.line) && IsDatabaseListHeader(state.line))) {
             ReadDatabaseList(state);
-        } else if (HasAll(held, kPL) && Contains(state.line, "PLANET INFO")) {
+        } else if (HasAll(held, kPL) && Contains(state.line, kInfoScreenTitle)) {
             ReadInfoScreen(state);
         } else if (!state.empires_done && HasAll(held, kNa) &&
                    Contains(state.line, kEmpireListHeader) &&
