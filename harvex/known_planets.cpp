@@ -82,19 +82,21 @@ void StoreFigure(const layout::Target<ec::PlanetRecord>& into, long value, ec::P
 
 // A record of which nothing is known yet.
 ec::PlanetRecord NotKnownRecord() {
-    ec::PlanetRecord r;
-    r.own_flag = 0;
+    using Planet = ec::PlanetRecord;
+    static constexpr layout::Target<Planet> kFigures[] = {
+        layout::Into<&Planet::present_production>(),
+        layout::Into<&Planet::potential_production>(),
+        layout::Into<&Planet::armies>(),
+        layout::Into<&Planet::ground_batteries>(),
+        layout::Into<&Planet::possible_armies>(),
+        layout::Into<&Planet::possible_batteries>(),
+        layout::Into<&Planet::armies_line_value>(),
+        layout::Into<&Planet::available_points>(),
+        layout::Into<&Planet::efficiency>(),
+    };
+    Planet r;
     r.owner = ec::kOwnerUnknown;
-    r.present_production = ec::kByteNotAvailable;
-    r.potential_production = ec::kByteNotAvailable;
-    r.armies = ec::kWordNotAvailable;
-    r.ground_batteries = ec::kWordNotAvailable;
-    r.possible_armies = ec::kWordNotAvailable;
-    r.possible_batteries = ec::kWordNotAvailable;
-    r.armies_line_value = ec::kByteNotAvailable;
-    r.available_points = ec::kByteNotAvailable;
-    r.efficiency = ec::kByteNotAvailable;
-    r.spare = 0;
+    for (const layout::Target<Planet>& figure : kFigures) StoreFigure(figure, -1, r);
     return r;
 }
 

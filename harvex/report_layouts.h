@@ -218,16 +218,13 @@ inline constexpr StarbaseRow kStarbaseRowEarlier = {
      StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
      StarbaseField{52, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
 
-inline constexpr StarbaseRow kStarbaseRowLater = {
-    {},
-    {},
-    false,
-    StarbaseLine::kRow,
-    {StarbaseField{1, 3, As::kFirstWord, Into<&BaseRec::number>()},
-     StarbaseField{7, 15, As::kText, Into<&BaseRec::escort>()},
-     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::x>(), Into<&BaseRec::y>()},
-     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
-     StarbaseField{58, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
+// The later table: the escort and the mission one and six columns further right.
+constexpr StarbaseRow WithColumns(StarbaseRow row, int escort, int mission) {
+    row.fields[1].column = escort;
+    row.fields[4].column = mission;
+    return row;
+}
+inline constexpr StarbaseRow kStarbaseRowLater = WithColumns(kStarbaseRowEarlier, 7, 58);
 
 // ---- The empire list -----------------------------------------------------
 
@@ -255,16 +252,12 @@ inline constexpr EmpireRow kEmpireRowEarlier = {
 // The later version follows the planets and the production with last
 // year's figures in parentheses; the current ones stand further left.
 inline constexpr Marker kEmpireRowLaterMarker = {38, "("};
-inline constexpr EmpireRow kEmpireRowLater = {
-    {},
-    {},
-    false,
-    EmpireLine::kRow,
-    {EmpireField{1, 24, As::kText, Into<&EmpireRec::name>()},
-     EmpireField{25, 2, As::kText, Into<&EmpireRec::id>()},
-     EmpireField{33, 3, As::kText, Into<&EmpireRec::planets>()},
-     EmpireField{51, 6, As::kText, Into<&EmpireRec::production>()},
-     EmpireField{73, 7, As::kText, Into<&EmpireRec::status>()}}};
+constexpr EmpireRow WithColumns(EmpireRow row, int planets, int production) {
+    row.fields[2].column = planets;
+    row.fields[3].column = production;
+    return row;
+}
+inline constexpr EmpireRow kEmpireRowLater = WithColumns(kEmpireRowEarlier, 33, 51);
 
 // ---- The empire profile --------------------------------------------------
 

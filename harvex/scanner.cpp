@@ -79,12 +79,9 @@ bool PairLookUpsAgree(std::string_view text) {
 
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
-    state.empires_done = false;
-    state.profile_done = false;
-    state.planets_started = false;
-    state.listing_read = false;
-    state.capture_error = false;
-    state.line_pending = false;
+    for (bool* flag : {&state.empires_done, &state.profile_done, &state.planets_started,
+                       &state.listing_read, &state.capture_error, &state.line_pending})
+        *flag = false;
     while (!state.capture.AtEnd() || state.line_pending) {
         if (!state.line_pending) {
             state.capture.SkipLinesWithoutMatch(FindHeaderPair);
