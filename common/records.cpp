@@ -198,6 +198,28 @@ void EncodeRecord(const T& in, std::span<uint8_t> bytes) {
     assert(c.Offset() == T::kSize);
 }
 
+// Finds the offset of one field while walking a field list.
+class OffsetCursor {
+  public:
+    explicit OffsetCursor(const void* field) : field_(field) {}
+    void Field(uint8_t& v) { Take(&v, 1); }
+    void Field(int16_t& v) { Take(&v, 2); }
+    template <std::size_t N>
+    void Field(PString<N>& s) {
+        Take(&s, N + 1);
+    }
+    std::size_t Found() const { return found_; }
+
+  private:
+    void Take(const void* at, std::size_t size) {
+        if (at == field_) found_ = pos_;
+        pos_ += size;
+    }
+    const void* field_;
+    std::size_t pos_ = 0;
+    std::size_t found_ = 0;
+};
+
 }  // namespace
 
 void Decode(std::span<const uint8_t> bytes, PositionGrid& out) {
@@ -221,5 +243,11 @@ void Encode(const StarbaseRecord& in, std::span<uint8_t> bytes) { EncodeRecord(i
 void Encode(const EmpireRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
 void Encode(const ProfileRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
 void Encode(const ContactRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
+
+std::size_t PlanetFieldOffset(const PlanetRecord& record, const void* field) {
+    OffsetCursor cursor(field);
+    Fields(cursor, const_cast<PlanetRecord&>(record));
+    return cursor.Found();
+}
 
 }  // namespace ec

@@ -29,6 +29,7 @@ struct PositionGrid {
 
 // Owner codes of a planet record.
 constexpr uint8_t kOwnerPlayer = 0;
+constexpr int kMaxEmpires = 25;     // empires are numbered 1..25 (owner codes of others)
 constexpr uint8_t kOwnerLost = 26;  // written by the capture converter for a lost planet
 constexpr uint8_t kOwnerUnknown = 100;
 constexpr uint8_t kOwnerFree = 101;
@@ -200,6 +201,16 @@ void Encode(const StarbaseRecord& in, std::span<uint8_t> bytes);
 void Encode(const EmpireRecord& in, std::span<uint8_t> bytes);
 void Encode(const ProfileRecord& in, std::span<uint8_t> bytes);
 void Encode(const ContactRecord& in, std::span<uint8_t> bytes);
+
+// Where a field of a planet record stands in the record's bytes, from its
+// field list: for code that reads or changes a few fields of records in
+// place. The field must be one of the record's.
+std::size_t PlanetFieldOffset(const PlanetRecord& record, const void* field);
+template <typename Member>
+std::size_t PlanetFieldOffset(Member PlanetRecord::*field) {
+    static const PlanetRecord record;
+    return PlanetFieldOffset(record, &(record.*field));
+}
 
 // Appends the record's bytes to a file image held in memory.
 template <typename T>

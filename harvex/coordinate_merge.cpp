@@ -7,11 +7,18 @@
 namespace harvex {
 namespace {
 
-// Byte offsets of the fields the merge looks at (see ec::PlanetRecord).
-constexpr std::size_t kOwnFlagAt = 2;
-constexpr std::size_t kOwnerAt = 3;
-constexpr std::size_t kNameAt = 4;
-constexpr std::size_t kStatusAt = 54;
+// Where the fields the merge looks at stand in a record.
+const std::size_t kOwnFlagAt = ec::PlanetFieldOffset(&ec::PlanetRecord::own_flag);
+const std::size_t kOwnerAt = ec::PlanetFieldOffset(&ec::PlanetRecord::owner);
+const std::size_t kNameAt = ec::PlanetFieldOffset(&ec::PlanetRecord::name);
+const std::size_t kStatusAt = ec::PlanetFieldOffset(&ec::PlanetRecord::status);
+const std::size_t kXAt = ec::PlanetFieldOffset(&ec::PlanetRecord::x);
+const std::size_t kYAt = ec::PlanetFieldOffset(&ec::PlanetRecord::y);
+
+// The place of a record: its coordinates, x the high byte.
+uint16_t PlaceOf(const uint8_t* record) {
+    return static_cast<uint16_t>(record[kXAt] << 8 | record[kYAt]);
+}
 
 }  // namespace
 

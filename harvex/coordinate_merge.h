@@ -59,9 +59,6 @@ class CoordinateMerge {
   private:
     static constexpr int kNone = -1;
     static constexpr std::size_t kPlaces = 65536;
-    static uint16_t PlaceOf(const uint8_t* record) {
-        return static_cast<uint16_t>(record[0] << 8 | record[1]);
-    }
     // Applies the planet learnt at the record's place, if any.
     void ApplyKnown(uint16_t place, Record record) const;
 

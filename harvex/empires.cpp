@@ -11,7 +11,7 @@ namespace harvex {
 
 namespace {
 
-constexpr int kMaxEmpireId = 25;
+constexpr int kMaxEmpireId = ec::kMaxEmpires;
 
 }  // namespace
 

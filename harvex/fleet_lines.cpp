@@ -22,8 +22,9 @@ bool TakeFleetContents(std::string_view line, ec::FleetRecord& fleet) {
 }
 
 bool TakeFleetOrders(std::string_view line, ec::FleetRecord& fleet) {
-    const FleetLineLayout* kind = layout::FirstHeld(line, kFleetOrders);
-    return kind != nullptr && layout::ApplyFields(line, *kind, fleet);
+    const BlankFree blank_free(line);
+    const FleetLineLayout* kind = layout::FirstHeld(line, kFleetOrders, blank_free.View());
+    return kind != nullptr && layout::ApplyFields(line, *kind, fleet, blank_free.View());
 }
 
 }  // namespace harvex

@@ -51,6 +51,10 @@ bool ReadFleetReport(RunState& state, std::vector<uint8_t>& image) {
 
 }  // namespace
 
+bool FleetListPairLookUpsAgree(std::string_view text) {
+    return kFleetListPairs.BothWaysAgree(text);
+}
+
 bool ReadFleetList(RunState& state) {
     if (state.windowed && state.planets_window == PlanetsWindow::kOpen) {
         CloseSectionWindow(state);

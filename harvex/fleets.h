@@ -19,6 +19,9 @@ struct RunState;
 // run's fleet list (state.fleet_list), replacing an earlier one.
 bool ReadFleetList(RunState& state);
 
+// Whether the fleet list's pair look-up gives the same both ways on `text`.
+bool FleetListPairLookUpsAgree(std::string_view text);
+
 // Writes the run's last complete fleet list and starbase table as the new
 // Navi.Dat and StarBase.Dat; a file whose section the capture did not hold
 // is left as it was. False when a write failed.

@@ -20,6 +20,7 @@ namespace harvex {
 namespace {
 
 constexpr const char* kMakerLine = "Harvex v.1.00 - the Esterian Conquest companion";
+// "Capure" is the original program's own spelling, kept on purpose.
 constexpr const char* kProgramLine = "Capure File converter for EC(tm).";
 constexpr const char* kStatusBottomLine = "Capture file converter for Quindar";
 constexpr const char* kBannerText = "Harvex v.1.00 ";
@@ -283,7 +284,6 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         if (name.find('.') == std::string::npos) name += ".CAP";
         WriteLine(state, "Searching " + name);
     }
-    state.capture_name = name;
     state.saved_mode = con.LastMode();
 
     WriteLine(state, kMakerLine);

@@ -5,23 +5,20 @@
 #include <utility>
 
 #include "flow.h"
+#include "report_layouts.h"
 #include "run_state.h"
 #include "text_ops.h"
 
 namespace harvex {
 namespace {
 
-constexpr uint8_t kByteNotKnown = 255;
-constexpr uint8_t kByteLimit = 254;  // 255 means not available
-constexpr int16_t kWordNotKnown = 9999;
+// The largest figure a byte field holds: one more reads as not available.
+constexpr uint8_t kByteLimit = ec::kByteNotAvailable - 1;
 constexpr long kWordLimit = 32767;
-constexpr int kMaxEmpireNumber = 25;
-constexpr int kGalaxySize = 45;
 // Lines of explanation the list's title may have above its column headers;
 // a title without headers after them is not read further.
 constexpr int kMaxIntroLines = 6;
-// The two halves of the information screen: planet info, scout info.
-constexpr int kRightHalf = 41;
+constexpr int kRightHalf = kInfoRightHalf;
 
 std::string TrimRight(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
@@ -66,37 +63,44 @@ bool FigureOf(std::string_view text, long& value) {
 // Not known gives the not-available marker; a number beyond the field keeps
 // the field's limit.
 uint8_t ByteField(long value) {
-    if (value < 0) return kByteNotKnown;
+    if (value < 0) return ec::kByteNotAvailable;
     return static_cast<uint8_t>(std::min<long>(value, kByteLimit));
 }
 
 int16_t WordField(long value) {
-    if (value < 0) return kWordNotKnown;
+    if (value < 0) return ec::kWordNotAvailable;
     value = std::min(value, kWordLimit);
     // 9999 itself would read as not available.
-    if (value == kWordNotKnown) value = kWordNotKnown - 1;
+    if (value == ec::kWordNotAvailable) value = ec::kWordNotAvailable - 1;
     return static_cast<int16_t>(value);
+}
+
+void StoreFigure(const layout::Target<ec::PlanetRecord>& into, long value, ec::PlanetRecord& r) {
+    if (into.byte) r.*into.byte = ByteField(value);
+    if (into.word) r.*into.word = WordField(value);
 }
 
 // A record of which nothing is known yet.
 ec::PlanetRecord NotKnownRecord() {
-    ec::PlanetRecord r;
-    r.own_flag = 0;
+    using Planet = ec::PlanetRecord;
+    static constexpr layout::Target<Planet> kFigures[] = {
+        layout::Into<&Planet::present_production>(),
+        layout::Into<&Planet::potential_production>(),
+        layout::Into<&Planet::armies>(),
+        layout::Into<&Planet::ground_batteries>(),
+        layout::Into<&Planet::possible_armies>(),
+        layout::Into<&Planet::possible_batteries>(),
+        layout::Into<&Planet::armies_line_value>(),
+        layout::Into<&Planet::available_points>(),
+        layout::Into<&Planet::efficiency>(),
+    };
+    Planet r;
     r.owner = ec::kOwnerUnknown;
-    r.present_production = kByteNotKnown;
-    r.potential_production = kByteNotKnown;
-    r.armies = kWordNotKnown;
-    r.ground_batteries = kWordNotKnown;
-    r.possible_armies = kWordNotKnown;
-    r.possible_batteries = kWordNotKnown;
-    r.armies_line_value = kByteNotKnown;
-    r.available_points = kByteNotKnown;
-    r.efficiency = kByteNotKnown;
-    r.spare = 0;
+    for (const layout::Target<Planet>& figure : kFigures) StoreFigure(figure, -1, r);
     return r;
 }
 
-bool IsCoordinate(long v) { return v >= 1 && v <= kGalaxySize; }
+bool IsCoordinate(long v) { return v >= 1 && v <= ec::kGalaxySize; }
 
 // "#n" with n 1..25, "NONE" (free) or "UNKNOWN"/"?"; false for others.
 bool OwnerCodeOf(std::string_view token, uint8_t& owner) {
@@ -110,7 +114,7 @@ bool OwnerCodeOf(std::string_view token, uint8_t& owner) {
     }
     if (token.size() < 2 || token[0] != '#' || !AllDigits(token.substr(1))) return false;
     const long n = DigitsValue(token.substr(1));
-    owner = n >= 1 && n <= kMaxEmpireNumber ? static_cast<uint8_t>(n) : ec::kOwnerUnknown;
+    owner = n >= 1 && n <= ec::kMaxEmpires ? static_cast<uint8_t>(n) : ec::kOwnerUnknown;
     return true;
 }
 
@@ -200,8 +204,9 @@ std::string ValueAfterColon(std::string_view half) {
 
 // The year after "posted " in one half of the screen's heading line.
 std::string PostedYear(std::string_view half) {
-    const auto at = half.find("posted ");
-    return at == std::string_view::npos ? std::string() : YearOf(half.substr(at + 7, 4));
+    const auto at = half.find(kInfoPosted);
+    return at == std::string_view::npos ? std::string()
+                                        : YearOf(half.substr(at + kInfoPosted.size(), 4));
 }
 
 }  // namespace
@@ -220,9 +225,12 @@ std::string ApplyTypedCorrections(std::string_view line) {
 }
 
 bool IsDatabaseListHeader(std::string_view line) {
-    return (line.starts_with("(X,Y)") && Contains(line, "Planet Name") &&
-            Contains(line, "Owner")) ||
-           (line.starts_with("Coord") && Contains(line, "Max") && Contains(line, "Year"));
+    for (const ColumnHeader& header : kDatabaseListHeaders) {
+        if (line.starts_with(header.start) && Contains(line, header.holds[0]) &&
+            Contains(line, header.holds[1]))
+            return true;
+    }
+    return false;
 }
 
 bool ParseDatabaseRow(std::string_view raw, KnownPlanet& planet) {
@@ -235,24 +243,32 @@ bool ParseDatabaseRow(std::string_view raw, KnownPlanet& planet) {
     // A name of at least one word, then owner, maximum production, year
     // seen, armies, batteries, current production, stored points, year
     // scouted.
-    if (tokens.size() < 9) return false;
-    const std::size_t first = tokens.size() - 8;
+    if (tokens.size() < std::size(kDatabaseRow) + 1) return false;
+    const std::size_t first = tokens.size() - std::size(kDatabaseRow);
     KnownPlanet p;
     p.record = NotKnownRecord();
-    if (!OwnerCodeOf(tokens[first].text, p.record.owner)) return false;
-    long figures[7];
-    for (int i = 0; i < 7; ++i) {
-        if (!FigureOf(tokens[first + 1 + i].text, figures[i])) return false;
+    long figures[std::size(kDatabaseRow)] = {};
+    for (std::size_t i = 0; i < std::size(kDatabaseRow); ++i) {
+        const std::string& word = tokens[first + i].text;
+        switch (kDatabaseRow[i].word) {
+            case DatabaseWord::kOwner:
+                if (!OwnerCodeOf(word, p.record.owner)) return false;
+                break;
+            case DatabaseWord::kFigure:
+            case DatabaseWord::kYearSeen:
+                if (!FigureOf(word, figures[i])) return false;
+                break;
+        }
     }
     p.record.x = static_cast<uint8_t>(x);
     p.record.y = static_cast<uint8_t>(y);
     p.record.name.Set(Trim(rest.substr(0, tokens[first].at)));
-    p.record.potential_production = ByteField(figures[0]);
-    p.record.info_date.Set(YearOf(tokens[first + 2].text));
-    p.record.armies = WordField(figures[2]);
-    p.record.ground_batteries = WordField(figures[3]);
-    p.record.present_production = ByteField(figures[4]);
-    p.record.available_points = ByteField(figures[5]);
+    for (std::size_t i = 0; i < std::size(kDatabaseRow); ++i) {
+        if (kDatabaseRow[i].word == DatabaseWord::kYearSeen)
+            p.record.info_date.Set(YearOf(tokens[first + i].text));
+        if (kDatabaseRow[i].word == DatabaseWord::kFigure)
+            StoreFigure(kDatabaseRow[i].into, figures[i], p.record);
+    }
     planet = p;
     return true;
 }
@@ -284,39 +300,24 @@ bool TakeInfoLine(std::string_view raw, InfoScreen& screen) {
     const std::string_view left = Slice(line, 1, kRightHalf - 1);
     const std::string_view right = Slice(line, kRightHalf, 255);
     bool known = false;
-    if (left.starts_with("Name      :")) {
+    if (left.starts_with(kInfoName)) {
         const std::string name = ValueAfterColon(left);
         r.name.Set(name == "UNKNOWN" ? std::string() : name);
         known = true;
-    } else if (left.starts_with("Location  :")) {
+    } else if (left.starts_with(kInfoLocation)) {
         screen.has_location = TakeLocation(left, r);
         known = true;
-    } else if (left.starts_with("Owner     :")) {
+    } else if (left.starts_with(kInfoOwner)) {
         TakeOwner(left.substr(left.find(':') + 1), screen.planet);
         known = true;
-    } else if (left.starts_with("Owned for :") || left.starts_with("Prev Owner:")) {
+    } else if (left.starts_with(kInfoOtherLabels[0]) || left.starts_with(kInfoOtherLabels[1])) {
         known = true;
     }
     // The figures of the right half, by their labels.
-    struct Figure {
-        std::string_view label;
-        uint8_t ec::PlanetRecord::*byte_field;
-        int16_t ec::PlanetRecord::*word_field;
-    };
-    static constexpr Figure kFigures[] = {
-        {"Maximum Production", &ec::PlanetRecord::potential_production, nullptr},
-        {"Current Production", &ec::PlanetRecord::present_production, nullptr},
-        {"Production Points Stored", &ec::PlanetRecord::available_points, nullptr},
-        {"Ground Batteries", nullptr, &ec::PlanetRecord::ground_batteries},
-        {"Armies", nullptr, &ec::PlanetRecord::armies},
-    };
-    for (const Figure& f : kFigures) {
+    for (const InfoFigure& f : kInfoFigures) {
         if (!Contains(right, f.label)) continue;
         long value = -1;
-        if (FigureOf(ValueAfterColon(right), value)) {
-            if (f.byte_field) r.*f.byte_field = ByteField(value);
-            if (f.word_field) r.*f.word_field = WordField(value);
-        }
+        if (FigureOf(ValueAfterColon(right), value)) StoreFigure(f.into, value, r);
         known = true;
         break;
     }
@@ -331,7 +332,7 @@ PlayerEmpire FindPlayerEmpire(const std::vector<ec::EmpireRecord>& empires,
                               const ec::ProfileRecord& profile) {
     PlayerEmpire player;
     player.name = Trim(profile.empire_name.Str());
-    for (std::size_t i = 0; i < empires.size() && i < kMaxEmpireNumber; ++i) {
+    for (std::size_t i = 0; i < empires.size() && i < ec::kMaxEmpires; ++i) {
         const bool starred = Trim(empires[i].status.Str()) == "*";
         const bool named = !player.name.empty() && Trim(empires[i].name.Str()) == player.name;
         if (starred || named) player.numbers.insert(static_cast<int>(i) + 1);

@@ -3,12 +3,6 @@
 namespace harvex::layout::detail {
 namespace {
 
-// Column (from 1) of the first `x` in `text`, 0 when it holds none.
-int ColumnOf(std::string_view text, std::string_view x) {
-    const auto p = text.find(x);
-    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
-}
-
 Converted Number(bool ok, int16_t value) {
     Converted c;
     c.ok = ok;
@@ -89,13 +83,6 @@ Converted NextPair(std::string& line) {
 }
 
 }  // namespace
-
-FieldText TextOf(std::string_view source, int column, std::string_view after, bool optional) {
-    if (after.empty()) return {source, column};
-    const int anchor = ColumnOf(source, after);
-    if (anchor == 0 && optional) return {source, 0};
-    return {source, anchor + column};
-}
 
 Converted ConvertField(As how, std::string_view source, int column, int width,
                        std::string& marked) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,16 +27,24 @@ struct Converted {
     bool none = false;  // nothing to store (kYears: "None")
 };
 
-// The line as one field reads it: the text to cut (the line, its
-// blank-free copy or the copy with the pairs taken marked out) and where
-// the field's columns start.
-struct FieldText {
-    std::string_view source;
-    int column = 0;  // 0: the field is skipped (an optional one whose anchor is missing)
-};
-
-// The part of the line a field of the given form cuts.
-FieldText TextOf(std::string_view source, int column, std::string_view after, bool optional);
+// Column (from 1) of the first `x` (not empty) in `text`, 0 when it holds
+// none. Each place of its first character is found by memchr and the rest
+// compared in a plain loop: the anchors are a few characters, too short for
+// a call to compare them to pay.
+inline int ColumnOf(std::string_view text, std::string_view x) {
+    if (x.size() > text.size()) return 0;
+    const char* const begin = text.data();
+    const char* const last = begin + (text.size() - x.size());
+    for (const char* at = begin; at <= last; ++at) {
+        at = static_cast<const char*>(
+            std::memchr(at, x[0], static_cast<std::size_t>(last - at) + 1));
+        if (at == nullptr) return 0;
+        std::size_t k = 1;
+        while (k < x.size() && at[k] == x[k]) ++k;
+        if (k == x.size()) return static_cast<int>(at - begin) + 1;
+    }
+    return 0;
+}
 
 // Converts the text of a field other than kText and kMarkedText. `source`
 // is the text the field cuts from (needed by the forms that search it).
@@ -51,10 +60,12 @@ void Store(const Target<Record>& target, Record& record, int16_t value) {
 }  // namespace detail
 
 // Whether `line` holds the labels of `kind`.
+// `blank_free` is the line with its blanks removed, for kinds whose labels
+// are looked for there.
 template <typename Record, typename Kind>
-bool Holds(std::string_view line, const Line<Record, Kind>& kind) {
+bool Holds(std::string_view line, const Line<Record, Kind>& kind,
+           std::string_view blank_free = {}) {
     if (kind.label_blank_free) {
-        const BlankFree blank_free(line);
         const std::string_view text = blank_free;
         return (kind.label.empty() || Contains(text, kind.label)) &&
                (kind.also.empty() || Contains(text, kind.also));
@@ -65,9 +76,10 @@ bool Holds(std::string_view line, const Line<Record, Kind>& kind) {
 
 // The first line kind of `table` whose labels `line` holds; null for none.
 template <typename Record, typename Kind, std::size_t N>
-const Line<Record, Kind>* FirstHeld(std::string_view line, const Line<Record, Kind> (&table)[N]) {
+const Line<Record, Kind>* FirstHeld(std::string_view line, const Line<Record, Kind> (&table)[N],
+                                    std::string_view blank_free = {}) {
     for (const Line<Record, Kind>& kind : table) {
-        if (Holds(line, kind)) return &kind;
+        if (Holds(line, kind, blank_free)) return &kind;
     }
     return nullptr;
 }
@@ -109,35 +121,53 @@ const Line<Record, Kind>* FirstHeldByColons(std::string_view line,
 
 // Cuts, converts and stores the fields of `kind` from `line`, in their
 // order. False at the first field that does not convert; the fields before
-// it keep their new values.
+// it keep their new values. `blank_free_line`, when given, is the line with
+// its blanks removed (made here when not given and a field needs it).
 template <typename Record, typename Kind>
-bool ApplyFields(std::string_view line, const Line<Record, Kind>& kind, Record& record) {
+bool ApplyFields(std::string_view line, const Line<Record, Kind>& kind, Record& record,
+                 std::optional<std::string_view> blank_free_line = std::nullopt) {
     std::optional<BlankFree> blank_free;
     std::string marked;
+    // The place of the last anchor text found, kept for the fields after it
+    // that count from the same text.
+    std::string_view anchor_text;
+    const char* anchor_in = nullptr;
+    int anchor = 0;
     for (const Field<Record>& field : kind.fields) {
         if (field.column == 0) break;
         std::string_view source = line;
         if (field.blank_free) {
-            if (!blank_free) blank_free.emplace(line);
-            source = *blank_free;
+            if (!blank_free_line) {
+                blank_free.emplace(line);
+                blank_free_line = *blank_free;
+            }
+            source = *blank_free_line;
         }
         if (field.how == As::kNextPair && marked.empty()) marked = std::string(line);
         if (field.how == As::kMarkedText) source = marked;
-        const detail::FieldText at =
-            detail::TextOf(source, field.column, field.after, field.optional);
-        if (at.column == 0) continue;
+        int column = field.column;
+        if (!field.after.empty()) {
+            // The same text of the table: the same characters where they stand.
+            if (field.after.data() != anchor_text.data() || source.data() != anchor_in) {
+                anchor = detail::ColumnOf(source, field.after);
+                anchor_text = field.after;
+                anchor_in = source.data();
+            }
+            if (anchor == 0 && field.optional) continue;
+            column += anchor;
+        }
         if (field.how == As::kText || field.how == As::kMarkedText) {
-            field.into.text(record, Slice(at.source, at.column, field.width));
+            field.into.text(record, Slice(source, column, field.width));
             continue;
         }
         if (field.how == As::kTextUpTo) {
-            const std::size_t end = at.source.find(field.until);
+            const std::size_t end = source.find(field.until);
             const int last = end == std::string_view::npos ? 0 : static_cast<int>(end) + 1;
-            field.into.text(record, Slice(at.source, at.column, last - at.column));
+            field.into.text(record, Slice(source, column, last - column));
             continue;
         }
         const detail::Converted c =
-            detail::ConvertField(field.how, at.source, at.column, field.width, marked);
+            detail::ConvertField(field.how, source, column, field.width, marked);
         if (c.none) continue;
         if (field.how == As::kLocation || field.how == As::kPair || field.how == As::kNextPair) {
             if (c.first_ok) detail::Store(field.into, record, c.value);

@@ -137,6 +137,7 @@ bool UpdatePlanetDatabase(RunState& state) {
     // The database goes through the merge block by block into the
     // temporary file that takes the place of Planets.tmp once it is
     // complete and on the disk.
+    // "Serching" is the original program's own spelling, kept on purpose.
     WriteLine(state, "Serching Captured Planets...");
     MergedOutput out(tmp_name);
     std::string lost_name;

@@ -218,16 +218,13 @@ inline constexpr StarbaseRow kStarbaseRowEarlier = {
      StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
      StarbaseField{52, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
 
-inline constexpr StarbaseRow kStarbaseRowLater = {
-    {},
-    {},
-    false,
-    StarbaseLine::kRow,
-    {StarbaseField{1, 3, As::kFirstWord, Into<&BaseRec::number>()},
-     StarbaseField{7, 15, As::kText, Into<&BaseRec::escort>()},
-     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::x>(), Into<&BaseRec::y>()},
-     StarbaseField{1, kRest, As::kNextPair, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
-     StarbaseField{58, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
+// The later table: the escort and the mission one and six columns further right.
+constexpr StarbaseRow WithColumns(StarbaseRow row, int escort, int mission) {
+    row.fields[1].column = escort;
+    row.fields[4].column = mission;
+    return row;
+}
+inline constexpr StarbaseRow kStarbaseRowLater = WithColumns(kStarbaseRowEarlier, 7, 58);
 
 // ---- The empire list -----------------------------------------------------
 
@@ -255,16 +252,12 @@ inline constexpr EmpireRow kEmpireRowEarlier = {
 // The later version follows the planets and the production with last
 // year's figures in parentheses; the current ones stand further left.
 inline constexpr Marker kEmpireRowLaterMarker = {38, "("};
-inline constexpr EmpireRow kEmpireRowLater = {
-    {},
-    {},
-    false,
-    EmpireLine::kRow,
-    {EmpireField{1, 24, As::kText, Into<&EmpireRec::name>()},
-     EmpireField{25, 2, As::kText, Into<&EmpireRec::id>()},
-     EmpireField{33, 3, As::kText, Into<&EmpireRec::planets>()},
-     EmpireField{51, 6, As::kText, Into<&EmpireRec::production>()},
-     EmpireField{73, 7, As::kText, Into<&EmpireRec::status>()}}};
+constexpr EmpireRow WithColumns(EmpireRow row, int planets, int production) {
+    row.fields[2].column = planets;
+    row.fields[3].column = production;
+    return row;
+}
+inline constexpr EmpireRow kEmpireRowLater = WithColumns(kEmpireRowEarlier, 33, 51);
 
 // ---- The empire profile --------------------------------------------------
 
@@ -376,6 +369,65 @@ inline constexpr ProfileLineLayout kProfileLines[] = {
      false,
      ProfileLine::kFigures,
      {ProfileField{44, 3, As::kText, Into<&ProfileRec::autopilot>()}}},
+};
+
+// ---- The planet database screens (the later version) ----------------------
+
+// The list of all planets: a title, column headers the game repeats after
+// each page, and rows of words: "x, y", the name (one word or more), then
+// the words of kDatabaseRow from the owner on. A figure may be "?",
+// "UNKNOWN" or "Never" (not known) or "NONE" (0).
+inline constexpr std::string_view kDatabaseListTitle = "Database List of ALL Planets";
+struct ColumnHeader {
+    std::string_view start;     // the line begins with it
+    std::string_view holds[2];  // and holds these
+};
+inline constexpr ColumnHeader kDatabaseListHeaders[] = {
+    {"(X,Y)", {"Planet Name", "Owner"}},
+    {"Coord", {"Max", "Year"}},
+};
+
+// The words after the name, in order; a figure without a target is read and
+// checked but not kept.
+enum class DatabaseWord : uint8_t { kOwner, kFigure, kYearSeen };
+struct DatabaseRowWord {
+    DatabaseWord word;
+    layout::Target<ec::PlanetRecord> into{};
+};
+inline constexpr DatabaseRowWord kDatabaseRow[] = {
+    {DatabaseWord::kOwner},  // "#n", "NONE" or "UNKNOWN"
+    {DatabaseWord::kFigure, Into<&PlanetRec::potential_production>()},
+    {DatabaseWord::kYearSeen},
+    {DatabaseWord::kFigure, Into<&PlanetRec::armies>()},
+    {DatabaseWord::kFigure, Into<&PlanetRec::ground_batteries>()},
+    {DatabaseWord::kFigure, Into<&PlanetRec::present_production>()},
+    {DatabaseWord::kFigure, Into<&PlanetRec::available_points>()},
+    {DatabaseWord::kFigure},  // the year scouted
+};
+
+// The planet information screen: "PLANET INFO" with the year posted in its
+// left half, "SCOUT INFO" in its right half (from column 41), a rule line
+// under the headings and one closing the screen.
+inline constexpr std::string_view kInfoScreenTitle = "PLANET INFO";
+inline constexpr std::string_view kInfoPosted = "posted ";
+inline constexpr int kInfoRightHalf = 41;
+// The left half's lines, by their labels.
+inline constexpr std::string_view kInfoName = "Name      :";
+inline constexpr std::string_view kInfoLocation = "Location  :";
+inline constexpr std::string_view kInfoOwner = "Owner     :";
+inline constexpr std::string_view kInfoOtherLabels[] = {"Owned for :", "Prev Owner:"};
+// The right half's figures, by the first label a line holds; the value
+// follows the last colon.
+struct InfoFigure {
+    std::string_view label;
+    layout::Target<ec::PlanetRecord> into;
+};
+inline constexpr InfoFigure kInfoFigures[] = {
+    {"Maximum Production", Into<&PlanetRec::potential_production>()},
+    {"Current Production", Into<&PlanetRec::present_production>()},
+    {"Production Points Stored", Into<&PlanetRec::available_points>()},
+    {"Ground Batteries", Into<&PlanetRec::ground_batteries>()},
+    {"Armies", Into<&PlanetRec::armies>()},
 };
 
 }  // namespace harvex

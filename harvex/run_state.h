@@ -11,6 +11,7 @@
 
 #include "common/dos_files.h"
 #include "common/durable_file.h"
+#include "common/file_names.h"
 #include "common/records.h"
 #include "common/text_reader.h"
 #include "conkit/console.h"
@@ -19,15 +20,17 @@
 
 namespace harvex {
 
-// The data files as Harvex spells them. Names are matched without regard
-// to letter case (ec::ResolveName).
-inline constexpr const char* kDatabaseFile = "Planets.dat";
+// The data files as Harvex spells them (the shared names in
+// common/file_names.h). The captured planets are written under the
+// database's name in Harvex's own spelling while the database itself stands
+// aside as Planets.Tmp.
+inline constexpr const char* kDatabaseFile = ec::kPlanetsFile;
 inline constexpr const char* kNewPlanetsFile = "Planets.Dat";  // captured planets
 inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";  // database under update
-inline constexpr const char* kFleetsFile = "Navi.Dat";
-inline constexpr const char* kStarbasesFile = "StarBase.Dat";
-inline constexpr const char* kEmpiresFile = "Imperi.Dat";
-inline constexpr const char* kProfileFile = "Profilo.Dat";
+inline constexpr const char* kFleetsFile = ec::kFleetsFile;
+inline constexpr const char* kStarbasesFile = ec::kStarbasesFile;
+inline constexpr const char* kEmpiresFile = ec::kEmpiresFile;
+inline constexpr const char* kProfileFile = ec::kProfileFile;
 
 enum class PlanetsWindow { kNotYetOpened, kOpen, kClosed };
 
@@ -39,7 +42,6 @@ struct RunState {
     std::unique_ptr<conkit::Console> owned_console;
     conkit::WindowState windows;  // the window kit of a windowed run
 
-    std::string capture_name;
     ec::TextReader capture;
     // The capture line read last: a view of the reader's bytes, valid until
     // the next line is read.

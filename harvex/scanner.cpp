@@ -83,14 +83,16 @@ bool MayBeHeader(std::string_view line) {
     return MayBeHeaderHolding(line, kHeaderPairs.Held(line));
 }
 
+bool PairLookUpsAgree(std::string_view text) {
+    return kHeaderPairs.BothWaysAgree(text) && kHeaderLinePairs.BothWaysAgree(text) &&
+           FleetListPairLookUpsAgree(text);
+}
+
 bool ScanCapture(RunState& state) {
     WriteLine(state, "Searching enemy Empires data .....");
-    state.empires_done = false;
-    state.profile_done = false;
-    state.planets_started = false;
-    state.listing_read = false;
-    state.capture_error = false;
-    state.line_pending = false;
+    for (bool* flag : {&state.empires_done, &state.profile_done, &state.planets_started,
+                       &state.listing_read, &state.capture_error, &state.line_pending})
+        *flag = false;
     while (!state.capture.AtEnd() || state.line_pending) {
         if (!state.line_pending) {
             state.capture.SkipLinesWithoutMatch(FindHeaderPair);
@@ -105,10 +107,10 @@ bool ScanCapture(RunState& state) {
         // "Planet Name" too. The profile's header ("Empire Name:") is never
         // the empire list's header, so the profile may come before the list
         // or without it.
-        if ((HasAll(held, kPl | kLi) && Contains(state.line, "Database List of ALL Planets")) ||
+        if ((HasAll(held, kPl | kLi) && Contains(state.line, kDatabaseListTitle)) ||
             (MayBeDatabaseListHeader(state.line) && IsDatabaseListHeader(state.line))) {
             ReadDatabaseList(state);
-        } else if (HasAll(held, kPL) && Contains(state.line, "PLANET INFO")) {
+        } else if (HasAll(held, kPL) && Contains(state.line, kInfoScreenTitle)) {
             ReadInfoScreen(state);
         } else if (!state.empires_done && HasAll(held, kNa) &&
                    Contains(state.line, kEmpireListHeader) &&

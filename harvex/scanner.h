@@ -17,4 +17,9 @@ bool ScanCapture(RunState& state);
 // every header and for some other lines.
 bool MayBeHeader(std::string_view line);
 
+// Whether the pair look-ups of the scanner and of the fleet list give the
+// same on `text` both ways (16 places at a time and place by place): the
+// tests and the fuzz target check it.
+bool PairLookUpsAgree(std::string_view text);
+
 }  // namespace harvex

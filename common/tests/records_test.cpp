@@ -306,3 +306,39 @@ TEST(PString, KeepsFirstNCharactersAndClampsADamagedLength) {
 
 }  // namespace
 }  // namespace ec
+
+namespace ec {
+namespace {
+
+// The offset the field list gives for each field is where the encoder
+// writes it: a value set in the field alone shows at that offset.
+TEST(PlanetFieldOffsets, WhereTheEncoderWritesEachField) {
+    struct Case {
+        std::size_t offset;
+        void (*set)(PlanetRecord&);
+    };
+    const Case cases[] = {
+        {PlanetFieldOffset(&PlanetRecord::x), [](PlanetRecord& r) { r.x = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::y), [](PlanetRecord& r) { r.y = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::own_flag), [](PlanetRecord& r) { r.own_flag = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::owner), [](PlanetRecord& r) { r.owner = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::efficiency),
+         [](PlanetRecord& r) { r.efficiency = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::name), [](PlanetRecord& r) { r.name.slot[0] = 0xA5; }},
+        {PlanetFieldOffset(&PlanetRecord::status),
+         [](PlanetRecord& r) { r.status.slot[0] = 0xA5; }},
+    };
+    for (const Case& c : cases) {
+        PlanetRecord record;
+        c.set(record);
+        std::array<uint8_t, PlanetRecord::kSize> bytes{};
+        Encode(record, bytes);
+        for (std::size_t at = 0; at < bytes.size(); ++at)
+            EXPECT_EQ(bytes[at], at == c.offset ? 0xA5 : 0)
+                << "offset " << c.offset << " at " << at;
+    }
+    EXPECT_EQ(PlanetFieldOffset(&PlanetRecord::status), 54u);
+}
+
+}  // namespace
+}  // namespace ec

@@ -16,6 +16,7 @@
 #include "conkit/headless.h"
 #include "fuzz/work_dir.h"
 #include "harvex/flow.h"
+#include "harvex/scanner.h"
 
 namespace harvex::fuzz {
 namespace {
@@ -133,6 +134,13 @@ std::set<std::pair<int, int>> Coordinates(const std::vector<uint8_t>& image) {
 }  // namespace
 
 void RunOne(const uint8_t* data, std::size_t size) {
+    // The pair look-ups, 16 places at a time and place by place, on the
+    // capture and on its tails (each start of a block).
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (std::size_t start = 0; start < 16 && start <= size; ++start) {
+        if (!PairLookUpsAgree(text.substr(start))) Broken("the pair look-ups disagree");
+    }
+
     const fuzz_support::WorkDir work("harvex");
 
     const int kind = size > 0 ? (data[0] & 7) : 0;

@@ -48,6 +48,8 @@ TEST(BytePairs, LookUpsAsASearchPerPairGivesThem) {
         }
         EXPECT_EQ(kPairs.Find(text), first) << '"' << text << '"';
         EXPECT_EQ(kPairs.Held(text), held) << '"' << text << '"';
+        EXPECT_EQ(kPairs.FindEach(text), first) << '"' << text << '"';
+        EXPECT_EQ(kPairs.HeldEach(text), held) << '"' << text << '"';
     };
     for (std::size_t size = 0; size <= 70; ++size) {
         const std::string filler = Filler(size);
@@ -122,6 +124,9 @@ TEST(BytePairs, EightPairsWithSharedCharactersAsASearchPerPairFindsThem) {
         }
         ASSERT_EQ(kSearch.Find(text), first) << text;
         ASSERT_EQ(kSearch.Held(text), held) << text;
+        ASSERT_EQ(kSearch.FindEach(text), first) << text;
+        ASSERT_EQ(kSearch.HeldEach(text), held) << text;
+        ASSERT_TRUE(PairLookUpsAgree(text)) << text;
     }
 }
 
