@@ -72,7 +72,7 @@ class PanelWriter {
 void DrawFleet(PanelWriter& w, const ec::FleetRecord& f) {
     w.Text(8, 0, 15, "Fleet #");
     w.Text(72, 0, 12, Number(f.number));
-    w.Text(8, 10, 15, "BB  CR  DD  SC  TT  AR  SC  POW");
+    w.Text(8, 10, 15, "BB  CR  DD  SC  TT  AR  ET  POW");
     const int16_t counts[] = {f.battleships, f.cruisers, f.destroyers, f.scouts,
                               f.transports,  f.armies,   f.etacs};
     for (int i = 0; i < 7; ++i) w.Text(8 + 32 * i, 20, 14, Count(counts[i]));
