@@ -22,6 +22,11 @@ int Rows(ShipsAtCell count) {
 
 std::string Number(int n) { return kit::NumberText(static_cast<int16_t>(n)); }
 
+// A ship count, or "?" for an unknown one.
+std::string Count(int16_t n) { return n == ec::kWordNotAvailable ? "?" : Number(n); }
+// A speed, or "?" for an unknown one.
+std::string Speed(uint8_t n) { return n == ec::kByteNotAvailable ? "?" : Number(n); }
+
 // Draws into the open panel, page by page.
 class PanelWriter {
   public:
@@ -67,15 +72,15 @@ class PanelWriter {
 void DrawFleet(PanelWriter& w, const ec::FleetRecord& f) {
     w.Text(8, 0, 15, "Fleet #");
     w.Text(72, 0, 12, Number(f.number));
-    w.Text(8, 10, 15, "BB  CR  DD  SC  TT  AR  SC  POW");
+    w.Text(8, 10, 15, "BB  CR  DD  SC  TT  AR  ET  POW");
     const int16_t counts[] = {f.battleships, f.cruisers, f.destroyers, f.scouts,
                               f.transports,  f.armies,   f.etacs};
-    for (int i = 0; i < 7; ++i) w.Text(8 + 32 * i, 20, 14, Number(counts[i]));
-    w.Text(232, 20, 2, Number(AttackPower(f)));
+    for (int i = 0; i < 7; ++i) w.Text(8 + 32 * i, 20, 14, Count(counts[i]));
+    w.Text(232, 20, 2, AttackPowerText(f));
     w.Text(8, 30, 15, "TIME:    SP:   MAX:   ROE:");
     w.Text(56, 30, 14, Number(f.time));
-    w.Text(112, 30, 14, Number(f.speed));
-    w.Text(168, 30, 14, Number(f.max_speed));
+    w.Text(112, 30, 14, Speed(f.speed));
+    w.Text(168, 30, 14, Speed(f.max_speed));
     w.Text(224, 30, 14, Number(f.roe));
     const std::string orders = FleetOrdersLine(f.orders.Str());
     w.Text(8, 40, 15, "M> ");
@@ -139,6 +144,13 @@ std::string FleetOrdersLine(std::string_view orders) {
 
 int16_t AttackPower(const ec::FleetRecord& f) {
     return static_cast<int16_t>(9 * f.battleships + 3 * f.cruisers + f.destroyers);
+}
+
+std::string AttackPowerText(const ec::FleetRecord& f) {
+    for (int16_t n : {f.battleships, f.cruisers, f.destroyers}) {
+        if (n == ec::kWordNotAvailable) return "?";
+    }
+    return Number(AttackPower(f));
 }
 
 void ShowFleetPanel(Viewer& v, Cell cell) {

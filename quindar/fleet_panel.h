@@ -31,6 +31,9 @@ std::string FleetOrdersLine(std::string_view orders);
 
 // 9 x battleships + 3 x cruisers + destroyers, in 16 bits.
 int16_t AttackPower(const ec::FleetRecord& fleet);
+// The attack power as the panel shows it: "?" when the battleships, cruisers
+// or destroyers are unknown (9999).
+std::string AttackPowerText(const ec::FleetRecord& fleet);
 
 // Shows the panel for the cell and waits through its pages; a cell
 // without fleets or starbases does nothing at all.

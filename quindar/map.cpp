@@ -153,7 +153,10 @@ void DrawCellInfoBox(Canvas c, const Tables& t, Cell cell) {
     g.OutTextXY(40, 10, Cut(kit::TrimRight(rec.name.Str()), 13));
     const OwnerKind kind = KindOfOwner(t, rec.owner);
     const bool empire = kind == OwnerKind::kEnemy || kind == OwnerKind::kEmpire;
-    g.SetColor(kind == OwnerKind::kPlayer ? 15 : (empire ? 12 : 7));
+    g.SetColor(kind == OwnerKind::kPlayer ? 15
+               : empire                   ? 12
+               : kind == OwnerKind::kLost ? kLostColour
+                                          : 7);
     g.OutTextXY(40, 20, kind == OwnerKind::kPlayer ? "Yours" : Cut(OwnerName(t, rec.owner), 13));
     g.SetColor(14);
     if (rec.armies != ec::kWordNotAvailable)

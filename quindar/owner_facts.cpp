@@ -7,6 +7,7 @@ namespace quindar {
 OwnerKind KindOfOwner(const Tables& tables, uint8_t owner) {
     if (owner == ec::kOwnerPlayer) return OwnerKind::kPlayer;
     if (owner == ec::kOwnerFree) return OwnerKind::kFree;
+    if (owner == ec::kOwnerLost || owner > ec::kOwnerFree) return OwnerKind::kLost;
     const ec::EmpireRecord* empire = tables.EmpireOf(owner);
     if (empire == nullptr) return OwnerKind::kUnknown;
     return empire->status.Str() == "ENEMY" ? OwnerKind::kEnemy : OwnerKind::kEmpire;
@@ -18,6 +19,8 @@ std::string OwnerName(const Tables& tables, uint8_t owner) {
             return "";
         case OwnerKind::kFree:
             return "FREE";
+        case OwnerKind::kLost:
+            return "LOST";
         case OwnerKind::kUnknown:
             return "UNKNOWN";
         case OwnerKind::kEnemy:
@@ -37,6 +40,8 @@ int OwnerColour(const Tables& tables, uint8_t owner) {
             return 11;
         case OwnerKind::kFree:
             return 5;
+        case OwnerKind::kLost:
+            return kLostColour;
         case OwnerKind::kUnknown:
             break;
     }

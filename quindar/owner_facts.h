@@ -16,19 +16,21 @@ enum class OwnerKind {
     kEnemy,    // a loaded empire whose status is "ENEMY"
     kEmpire,   // any other loaded empire
     kFree,     // code 101
-    kUnknown,  // code 100, and codes that name no loaded empire
+    kLost,     // code 26 (a planet the player lost) and codes 102 and above
+    kUnknown,  // code 100, and the other codes that name no loaded empire
 };
 
 // The kind of owner that `owner` names.
 OwnerKind KindOfOwner(const Tables& tables, uint8_t owner);
 
 // The owner's name as the planet's texts show it: the empire's name (without
-// trailing blanks), "FREE" or "UNKNOWN"; empty for the player, whom each
+// trailing blanks), "FREE", "LOST" or "UNKNOWN"; empty for the player, whom each
 // screen names in its own words.
 std::string OwnerName(const Tables& tables, uint8_t owner);
 
 // The colour of a planet's mark by owner: the player light green, an enemy
-// light red, another empire light cyan, free magenta, unknown light grey.
+// light red, another empire light cyan, free magenta, lost dark grey,
+// unknown light grey.
 int OwnerColour(const Tables& tables, uint8_t owner);
 
 // The colours of who-is slots 1 to 7.
@@ -42,5 +44,6 @@ int MapOwnerColour(const Tables& tables, const WhoIsList& who_is, uint8_t owner)
 // ENEMY red, Neutral green, Dead dark grey, anything else yellow.
 int StatusColour(const ec::EmpireRecord& empire);
 inline constexpr int kDeadColour = 8;
+inline constexpr int kLostColour = 8;
 
 }  // namespace quindar

@@ -19,7 +19,7 @@ struct PanelLabel {
 
 constexpr PanelLabel kLabels[] = {
     {"Name    : ", 8, 12, 14},     {"Owner   :", 8, 22, 14},
-    {"Location:", 8, 32, 14},      {"---------------------------------------------", 8, 42, 15},
+    {"Location:", 8, 32, 14},      {"------------------------------------", 8, 42, 15},
     {"Date of Info:", 8, 52, 11},  {"Present Prod:", 8, 62, 11},
     {"Potential  :", 160, 62, 11}, {"Armies      :", 8, 72, 11},
     {"Possible   :", 160, 72, 11}, {"Ground Batt.:", 8, 82, 11},
@@ -58,6 +58,7 @@ OwnerLine PanelOwnerLine(const Tables& tables, uint8_t owner) {
         case OwnerKind::kEmpire:
             // The name as stored, trailing blanks and all.
             return {tables.EmpireOf(owner)->name.Str(), 4};
+        case OwnerKind::kLost:
         case OwnerKind::kUnknown:
             break;
     }

@@ -48,22 +48,47 @@ void ShadowedText(Graph& graph, int x, int y, int color, int shadow_color, uint8
     }
 }
 
-void StatusLines(Graph& graph, uint8_t x, uint8_t y, std::string_view text) {
-    if (text.empty()) return;
-    const std::size_t dash = text.substr(0, 20).find('-');
-    std::string_view first;
-    std::size_t second_start = 0;
-    if (dash != std::string_view::npos) {
-        first = text.substr(0, dash);
-        second_start = dash + 2;
-    } else {
-        first = text.substr(0, 20);
-        second_start = 21;
+namespace {
+
+// Cuts `text` before its last blank among the first `width` characters (at
+// `width` when it has none there): the line, and the rest without the
+// blanks at the cut.
+std::string_view TakeLine(std::string_view& text, std::size_t width) {
+    if (text.size() <= width) {
+        const std::string_view line = text;
+        text = {};
+        return line;
     }
-    const std::string_view second =
-        second_start < text.size() ? text.substr(second_start) : std::string_view();
-    graph.OutTextXY(x, y, first);
-    graph.OutTextXY(8, y + 10, second);
+    std::size_t cut = text.substr(0, width + 1).rfind(' ');
+    if (cut == std::string_view::npos || cut == 0) cut = width;
+    const std::string_view line = text.substr(0, cut);
+    text.remove_prefix(cut);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::string> StatusLineTexts(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    const std::size_t dash = text.substr(0, kStatusFirstWidth).find('-');
+    if (dash != std::string_view::npos) {
+        lines.emplace_back(text.substr(0, dash));
+        text.remove_prefix(dash + 1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    } else {
+        lines.emplace_back(TakeLine(text, kStatusFirstWidth));
+    }
+    while (!text.empty()) lines.emplace_back(TakeLine(text, kStatusNextWidth));
+    return lines;
+}
+
+void StatusLines(Graph& graph, uint8_t x, uint8_t y, std::string_view text) {
+    const std::vector<std::string> lines = StatusLineTexts(text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        graph.OutTextXY(i == 0 ? x : 8, y + 10 * static_cast<int>(i), lines[i]);
+    }
 }
 
 std::string TextInputField(Graph& graph, Input& input, HelperState& state, uint8_t x, uint8_t y,

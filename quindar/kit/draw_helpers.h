@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/graph.h"
 #include "kit/input.h"
@@ -30,9 +31,15 @@ void RestoreTextSettings(Graph& graph, const HelperState& state);
 void ShadowedText(Graph& graph, int x, int y, int color, int shadow_color, uint8_t click_flag,
                   std::string_view text);
 
-// Writes the text on two lines: up to a "-" among its first 20 characters
-// (or its first 20 characters) at (x, y), and the rest, from two places
-// after the "-" (or from the 22nd character) at (8, y + 10).
+// The lines of a planet status: the first up to a "-" among its first 20
+// characters (the "-" and the blanks after it left out), or else up to 20
+// characters cut at a blank; the rest in lines of up to 36 characters cut at
+// blanks. Only the blanks at a cut are left out.
+inline constexpr std::size_t kStatusFirstWidth = 20;
+inline constexpr std::size_t kStatusNextWidth = 36;
+std::vector<std::string> StatusLineTexts(std::string_view text);
+// Writes those lines: the first at (x, y), the others at (8, y + 10), (8,
+// y + 20), ...
 void StatusLines(Graph& graph, uint8_t x, uint8_t y, std::string_view text);
 
 // A one-line field at (x, y) for at most `max_length` characters on the

@@ -120,7 +120,7 @@ TEST(CursorReadout, OwnerLine) {
     const Case cases[] = {
         {"free", kFree, "FREE", false},
         {"unknown", kUnknown, "UNKNOWN", false},
-        {"lost (26): no loaded empire", kLost, "UNKNOWN", false},
+        {"lost (26)", kLost, "LOST", false},
         {"neutral empire", kNeutral, "Merchant Princes of Vega ", false},
     };
     for (const Case& c : cases) {

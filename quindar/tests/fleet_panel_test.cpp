@@ -208,6 +208,58 @@ TEST(FleetPanel, OneFleetThenThreeStarbasesOnACleanPage) {
     EXPECT_EQ(rig.v().mouse.hide_count(), 0);
 }
 
+// Counts a report could not tell (9999) and unknown speeds (255) show as
+// "?"; the attack power is unknown when one of the three warship counts is.
+TEST(FleetPanel, UnknownCountsAndSpeedsShowAsQuestionMarks) {
+    const Cell cell{23, 8};
+    const Rect panel{339, 100, 639, 250};  // two blocks
+    struct Case {
+        const char* name;
+        int16_t battleships, cruisers, destroyers, scouts;
+        uint8_t speed, max_speed;
+        const char* power;
+    };
+    const Case cases[] = {
+        {"all known", 1, 2, 3, 4, 3, 6, "18"},
+        {"battleships unknown", 9999, 2, 3, 4, 255, 6, "?"},
+        {"cruisers unknown", 1, 9999, 3, 9999, 3, 255, "?"},
+        {"destroyers unknown", 1, 2, 9999, 4, 255, 255, "?"},
+        {"scouts unknown only", 1, 2, 3, 9999, 3, 6, "18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkDir dir;
+        WriteShips({{cell, 7}}, {});
+        {
+            ec::RecordFile navi(ec::FleetRecord::kSize);
+            ASSERT_EQ(navi.Create("Navi.Dat"), ec::IoError::kNone);
+            ec::FleetRecord f;
+            f.number = 7;
+            f.x = static_cast<uint8_t>(cell.x);
+            f.y = static_cast<uint8_t>(cell.y);
+            f.battleships = c.battleships;
+            f.cruisers = c.cruisers;
+            f.destroyers = c.destroyers;
+            f.scouts = c.scouts;
+            f.speed = c.speed;
+            f.max_speed = c.max_speed;
+            ASSERT_EQ(navi.Write(f), ec::IoError::kNone);
+        }
+        ViewerRig rig;
+        const PanelRun run = RunPanel(rig, cell, {kLeft});
+        const kit::Frame& f = run.pages[0];
+        const int16_t counts[] = {c.battleships, c.cruisers, c.destroyers, c.scouts};
+        for (int i = 0; i < 4; ++i) {
+            const std::string text = counts[i] == 9999 ? "?" : std::to_string(counts[i]);
+            EXPECT_TRUE(Written(f, panel, 8 + 32 * i, 30, text, 14)) << i;
+        }
+        EXPECT_TRUE(Written(f, panel, 232, 30, c.power, 2));
+        EXPECT_TRUE(Written(f, panel, 112, 40, c.speed == 255 ? "?" : std::to_string(c.speed), 14));
+        EXPECT_TRUE(
+            Written(f, panel, 168, 40, c.max_speed == 255 ? "?" : std::to_string(c.max_speed), 14));
+    }
+}
+
 TEST(FleetPanel, ACellWithoutShipsDoesNothingAtAll) {
     TempWorkDir dir;
     WriteFixtureData();

@@ -46,7 +46,9 @@ TEST(OwnerColours, ByOwnerCodeAndWhoIsList) {
         {"Neutral empire", 2, false, 11},
         {"lower-case enemy is not ENEMY", 3, false, 11},
         {"empire number beyond Imperi.Dat", 4, false, 7},
-        {"lost planet (26)", 26, false, 7},
+        {"lost planet (26)", 26, false, 8},
+        {"lost planet (102 and above)", 102, false, 8},
+        {"lost planet (255)", 255, true, 8},
         {"listed, switch off: owner colour", 2, false, 11},
         {"listed in slot 1, switch on", 2, true, 15},
         {"listed in slot 7, switch on", 1, true, 3},
@@ -92,6 +94,10 @@ TEST(OwnerFacts, EveryCodeOneAnswerOnEveryScreen) {
         if (code == ec::kOwnerFree) {
             EXPECT_EQ(name, "FREE");
             EXPECT_EQ(OwnerColour(v, owner), 5);
+        } else if (code == ec::kOwnerLost || code > ec::kOwnerFree) {
+            EXPECT_EQ(kind, OwnerKind::kLost);
+            EXPECT_EQ(name, "LOST");
+            EXPECT_EQ(OwnerColour(v, owner), 8);
         } else if (!empire) {
             EXPECT_EQ(name, "UNKNOWN");
             EXPECT_EQ(OwnerColour(v, owner), 7);

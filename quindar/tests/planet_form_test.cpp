@@ -24,12 +24,12 @@ TEST(PlanetForm, OwnerText) {
         {1, "The Grey Legion         "},
         {2, "Merchant Princes of Vega"},
         {3, "UNKNOWN"},  // names no loaded empire
-        {26, "UNKNOWN"},
+        {26, "LOST"},
         {99, "UNKNOWN"},
         {100, "UNKNOWN"},
         {101, "FREE"},
-        {102, "UNKNOWN"},
-        {255, "UNKNOWN"},
+        {102, "LOST"},
+        {255, "LOST"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);

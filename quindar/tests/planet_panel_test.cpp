@@ -31,12 +31,12 @@ TEST(PlanetPanelTexts, OwnerLineByCode) {
         {2, "Merchant Princes of Vega", 4},
         {3, "UNKNOWN", 0},  // within 1 to 25 but beyond the loaded empires
         {25, "UNKNOWN", 0},
-        {26, "UNKNOWN", 0},  // a lost planet
+        {26, "LOST", 0},  // a lost planet
         {99, "UNKNOWN", 0},
         {100, "UNKNOWN", 0},
         {101, "FREE", 14},
-        {102, "UNKNOWN", 0},  // no owner of the game: as the map shows it
-        {255, "UNKNOWN", 0},
+        {102, "LOST", 0},  // as the converter's lost code
+        {255, "LOST", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
@@ -136,6 +136,42 @@ TEST(PlanetPanelDrawing, LabelsValuesAndTwoLineStatus) {
     v.popups.Close(v.graph);
     v.mouse.Show();
     EXPECT_TRUE(v.mouse.pointer_visible());
+}
+
+// On either half, with the longest values and a status of 50 characters,
+// nothing is drawn over the panel's frame or outside it.
+TEST(PlanetPanelDrawing, EverythingStaysInsideThePanel) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    Viewer& v = rig.v();
+    ec::PlanetRecord r = v.planet_records[1];
+    r.name.Set("WWWWWWWWWWWWWWWWWWWW");
+    r.status.Set("Homeworld, well defended and held by twelve armies");
+    r.armies = r.possible_armies = r.ground_batteries = r.possible_batteries = 9998;
+    r.present_production = r.potential_production = r.efficiency = 254;
+    for (bool on_left : {true, false}) {
+        SCOPED_TRACE(on_left);
+        const kit::Frame before = v.graph.frame();
+        ASSERT_TRUE(OpenReadOnly(v, on_left));
+        DrawPlanetPanel(v.canvas(), v, r);
+        const Rect p = ReadOnlyPanelRect(on_left);
+        const kit::Frame& f = v.graph.frame();
+        EXPECT_TRUE(AllOfColour(f, p.x1, p.y1, p.x2, p.y1, 14));
+        EXPECT_TRUE(AllOfColour(f, p.x2, p.y1, p.x2, p.y2, 14));
+        EXPECT_TRUE(AllOfColour(f, p.x1, p.y2, p.x2, p.y2, 14));
+        EXPECT_TRUE(AllOfColour(f, p.x1, p.y1, p.x1, p.y2, 14));
+        EXPECT_TRUE(SameOutside(f, before, p.x1, p.y1, p.x2, p.y2));
+        // The last words of the status are on the panel.
+        const TextSpec panel{kit::kDefaultFont, 1, kit::kLeftText, p.x1, p.y1, p.x2, p.y2};
+        const std::string last = "defended and held by twelve armies";
+        const int width = 8 * static_cast<int>(last.size());
+        EXPECT_TRUE(SamePixels(
+            TextPixels(panel, 8, 122, last),
+            PixelsOfColour(f, p.x1 + 8, p.y1 + 118, p.x1 + 8 + width - 1, p.y1 + 125, 14)));
+        v.popups.Close(v.graph);
+        v.mouse.Show();
+    }
 }
 
 TEST(PlanetPanelDrawing, GoldenPanelWithNothingAvailable) {

@@ -243,7 +243,7 @@ TEST_F(WhoIsRun, HighlightColoursOnTheMapOnly) {
         {"empire 2, slot 2 of seven", kNeutral, 11, 11, 14},
         {"empire 2 outside the grid", kNotInGrid, 11, 11, 14},
         {"own planet", kMine, 10, 10, 10},
-        {"lost planet (26)", kLost, 7, 7, 7},
+        {"lost planet (26)", kLost, 8, 8, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

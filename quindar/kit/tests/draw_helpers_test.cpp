@@ -97,33 +97,61 @@ TEST(ShadowedText, SmallFontDiffersFromPlainText) {
     EXPECT_FALSE(s.graph.frame() == plain.graph.frame());
 }
 
-TEST(StatusLines, SplitAtTheDashOrAtCharacter21) {
+TEST(StatusLines, SplitAtTheDashOrABlankLosingNoCharacter) {
     struct Case {
         std::string name;
         std::string text;
-        std::string first;
-        std::string second;
+        std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"split at the dash", "ABC - DEF", "ABC ", "DEF"},
-        {"25 characters without a dash", "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST",
-         "VWXY"},
-        {"short text without a dash", "Orbiting", "Orbiting", ""},
-        {"exactly 21 characters", "ABCDEFGHIJKLMNOPQRSTU", "ABCDEFGHIJKLMNOPQRST", ""},
-        {"dash as 20th character counts", "ABCDEFGHIJKLMNOPQRS- XY", "ABCDEFGHIJKLMNOPQRS", "XY"},
-        {"dash as 22nd character does not", "ABCDEFGHIJKLMNOPQRSTU-XY", "ABCDEFGHIJKLMNOPQRST",
-         "-XY"},
-        {"dash at the end", "Moving-", "Moving", ""},
+        {"split at the dash", "ABC - DEF", {"ABC ", "DEF"}},
+        {"25 characters without a dash or blank",
+         "ABCDEFGHIJKLMNOPQRSTUVWXY",
+         {"ABCDEFGHIJKLMNOPQRST", "UVWXY"}},
+        {"short text without a dash", "Orbiting", {"Orbiting"}},
+        {"exactly 21 characters", "ABCDEFGHIJKLMNOPQRSTU", {"ABCDEFGHIJKLMNOPQRST", "U"}},
+        {"exactly 20 characters", "ABCDEFGHIJKLMNOPQRST", {"ABCDEFGHIJKLMNOPQRST"}},
+        {"dash as 20th character counts", "ABCDEFGHIJKLMNOPQRS- XY", {"ABCDEFGHIJKLMNOPQRS", "XY"}},
+        {"dash as 22nd character does not",
+         "ABCDEFGHIJKLMNOPQRSTU-XY",
+         {"ABCDEFGHIJKLMNOPQRST", "U-XY"}},
+        {"dash at the end", "Moving-", {"Moving"}},
+        {"no blank after the dash", "Moving-fast", {"Moving", "fast"}},
+        {"cut at the last blank", "Homeworld, well defended", {"Homeworld, well", "defended"}},
+        {"blank as 21st character", "ABCDEFGHIJKLMNOPQRST UV", {"ABCDEFGHIJKLMNOPQRST", "UV"}},
+        {"a long status cut at blanks",
+         "Under siege by three fleets of the enemy since 3012",
+         {"Under siege by three", "fleets of the enemy since 3012"}},
+        {"50 letters", std::string(50, 'A'), {std::string(20, 'A'), std::string(30, 'A')}},
+        {"long second part",
+         "Homeworld - " + std::string(40, 'B'),
+         {"Homeworld ", std::string(36, 'B'), "BBBB"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(StatusLineTexts(c.text), c.lines);
+        // No character but the dash and the blanks at a cut is lost.
+        std::string kept;
+        for (const std::string& line : c.lines) kept += line;
+        std::string letters;
+        for (char ch : c.text) {
+            if (ch != ' ' && ch != '-') letters += ch;
+        }
+        std::string kept_letters;
+        for (char ch : kept) {
+            if (ch != ' ' && ch != '-') kept_letters += ch;
+        }
+        EXPECT_EQ(kept_letters, letters);
+        for (std::size_t i = 1; i < c.lines.size(); ++i) EXPECT_LE(c.lines[i].size(), 36u);
+
         Screen s;
         s.graph.SetColor(11);
         StatusLines(s.graph, 30, 50, c.text);
         Screen ref;
         ref.graph.SetColor(11);
-        ref.graph.OutTextXY(30, 50, c.first);
-        ref.graph.OutTextXY(8, 60, c.second);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            ref.graph.OutTextXY(i == 0 ? 30 : 8, 50 + 10 * static_cast<int>(i), c.lines[i]);
+        }
         EXPECT_TRUE(s.graph.frame() == ref.graph.frame());
     }
     Screen empty;
