@@ -147,10 +147,16 @@ void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
     con.Write("Press Any Key");
-    // A run that read planet database screens counts their planets on a
-    // fourth line: the window then starts one row higher.
-    const bool known = !state.known_planets.empty();
-    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, known ? 19 : 20, 60, 24, "Info");
+    // A run that read planet database screens or yearly reports counts
+    // them on lines of their own below the three: the window then starts
+    // one row higher for each.
+    std::vector<std::pair<const char*, unsigned>> more;
+    if (!state.known_planets.empty())
+        more.emplace_back("Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
+    if (state.year_reports.reports_read != 0)
+        more.emplace_back("Reports read  : ", state.year_reports.reports_read);
+    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20 - static_cast<int>(more.size()), 60, 24,
+                   "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
         con.GotoXY(x, y);
         con.Write(label);
@@ -162,7 +168,8 @@ void ShowSummary(RunState& state) {
     figure(25, 2, "Updated : ", state.fleets_updated);
     figure(1, 3, "Bases Found   : ", state.bases_found);
     figure(25, 3, "Updated : ", state.bases_found);
-    if (known) figure(1, 4, "Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
+    for (std::size_t i = 0; i < more.size(); ++i)
+        figure(1, 4 + static_cast<int>(i), more[i].first, more[i].second);
     WaitForKey(state);
 }
 
