@@ -58,8 +58,9 @@ void ShowTitleScreen(RunState& state) {
 // The files a run writes whole through a temporary file; a run stopped
 // while writing one leaves that temporary file, which the next run removes.
 constexpr const char* kDurableFiles[] = {
-    kDatabaseFile, kOldPlanetsFile, kFleetsFile,  kStarbasesFile, kEmpiresFile,   kProfileFile,
-    "Planets.bak", "Navi.Bak",      "Imperi.Bak", "Profilo.Bak",  "StarBase.Bak",
+    kDatabaseFile,  kOldPlanetsFile,   kFleetsFile,         kStarbasesFile, kEmpiresFile,
+    kProfileFile,   "Planets.bak",     "Navi.Bak",          "Imperi.Bak",   "Profilo.Bak",
+    "StarBase.Bak", ec::kContactsFile, ec::kContactsBackup,
 };
 
 // A run stopped between the preparation of the planet files and the end of
@@ -104,7 +105,7 @@ bool BackUpDataFiles(RunState& state) {
     static constexpr std::pair<const char*, const char*> kPairs[] = {
         {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
         {"Imperi.Dat", "Imperi.Bak"},     {"Profilo.Dat", "Profilo.Bak"},
-        {"StarBase.Dat", "StarBase.Bak"},
+        {"StarBase.Dat", "StarBase.Bak"}, {ec::kContactsFile, ec::kContactsBackup},
     };
     for (const auto& [data_file, backup_file] : kPairs) {
         if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
@@ -155,6 +156,9 @@ void ShowSummary(RunState& state) {
         more.emplace_back("Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
     if (state.year_reports.reports_read != 0)
         more.emplace_back("Reports read  : ", state.year_reports.reports_read);
+    if (!state.year_reports.contacts.empty())
+        more.emplace_back("Contacts read : ",
+                          static_cast<unsigned>(state.year_reports.contacts.size()));
     OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20 - static_cast<int>(more.size()), 60, 24,
                    "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
@@ -330,7 +334,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     state.capture.Close();
 
     if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");
-    if (!WriteFleetFiles(state)) return FileErrorCode(state);
+    if (!WriteFleetFiles(state) || !WriteContactsFile(state)) return FileErrorCode(state);
     WriteLine(state, "End. (no errors detected)");
     WriteLine(state, "");
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/contacts_file.h"
 #include "common/dos_files.h"
 #include "flow.h"
 #include "run_state.h"
@@ -140,12 +141,11 @@ void Skipped(RunState& state, std::string_view why) {
     WriteLine(state, {"Report skipped ..... ", why});
 }
 
-// What a complete report gives.
-void FinishReport(RunState& state, const YearReport& report) {
-    const std::string fault = ReportFault(report);
-    const PlanetReading reading = fault.empty() ? ReadReportPlanet(report) : PlanetReading{};
-    if (!fault.empty() || !reading.fault.empty()) {
-        Skipped(state, fault.empty() ? reading.fault : fault);
+// What a report gives about a planet.
+void ReadPlanetPart(RunState& state, const YearReport& report) {
+    const PlanetReading reading = ReadReportPlanet(report);
+    if (!reading.fault.empty()) {
+        Skipped(state, reading.fault);
         return;
     }
     if (!reading.planet) return;
@@ -163,6 +163,27 @@ void FinishReport(RunState& state, const YearReport& report) {
     WriteLine(state, {"Reading report ..... ", PlaceText(x, y), name.empty() ? "" : " ", name});
     state.year_reports.planets.push_back(std::move(planet));
     ++state.year_reports.reports_read;
+}
+
+// The enemy fleets a report names.
+void ReadContactPart(RunState& state, const YearReport& report) {
+    const ContactReading reading = ReadReportContacts(report);
+    for (const std::string& why : reading.faults) WriteLine(state, {"Contact skipped ..... ", why});
+    for (const ec::ContactRecord& c : reading.contacts) {
+        WriteLine(state, {"Reading contact ..... ", ContactText(c)});
+        state.year_reports.contacts.push_back(c);
+    }
+}
+
+// What a complete report gives.
+void FinishReport(RunState& state, const YearReport& report) {
+    const std::string fault = ReportFault(report);
+    if (!fault.empty()) {
+        Skipped(state, fault);
+        return;
+    }
+    ReadPlanetPart(state, report);
+    ReadContactPart(state, report);
 }
 
 }  // namespace
@@ -224,6 +245,18 @@ void ReadYearReports(RunState& state) {
         }
     }
     Skipped(state, "cut by the end of the capture");
+}
+
+bool WriteContactsFile(RunState& state) {
+    if (state.year_reports.contacts.empty()) return true;
+    std::vector<ec::ContactRecord> stored;
+    if (ec::FileExists(ec::kContactsFile)) {
+        const std::string name = ec::ResolveName(ec::kContactsFile);
+        if (!FileOk(state, ec::ReadContacts(name, stored), "read", name)) return false;
+        std::erase_if(stored, [](const ec::ContactRecord& c) { return !ec::ContactIsUsable(c); });
+    }
+    MergeContacts(stored, state.year_reports.contacts);
+    return FileOk(state, ec::WriteContacts(ec::kContactsFile, stored));
 }
 
 }  // namespace harvex

@@ -8,7 +8,7 @@
 // stardate; the other lines, each without its leading " -> " and trailing
 // blanks, joined with one blank, are the report's text, in which sentences
 // wrap across lines. What the text says about planets (report_planets.h)
-// is read from it.
+// and enemy fleets (report_contacts.h) is read from it.
 #pragma once
 
 #include <bitset>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "report_contacts.h"
 #include "report_planets.h"
 
 namespace harvex {
@@ -57,8 +58,9 @@ std::string ReportFault(const YearReport& report);
 
 // What the reports of a run give, kept until the end of the scan.
 struct YearReportsState {
-    std::vector<ReportPlanet> planets;  // in capture order
-    unsigned reports_read = 0;          // reports read into a planet record
+    std::vector<ReportPlanet> planets;        // in capture order
+    std::vector<ec::ContactRecord> contacts;  // in capture order, as read
+    unsigned reports_read = 0;                // reports read into a planet record
     // The cells that hold a planet (Planets.Pos, the planet database, and
     // the planets of this capture), loaded at the first report that needs it.
     bool places_loaded = false;
@@ -66,6 +68,12 @@ struct YearReportsState {
     std::size_t known_seen = 0;  // planets of the screens already in `places`
     std::size_t captured_seen = 0;
 };
+
+// Writes Contatti.Dat when the capture's reports named enemy fleets: the
+// contacts of earlier runs (the records of the file that can stand for a
+// contact) with those read folded in (MergeContacts). False when a file
+// operation failed.
+bool WriteContactsFile(RunState& state);
 
 // Reads the reports that begin at the current line (a report header), one
 // after the other, and what they give. Returns on the end of the last

@@ -10,8 +10,10 @@
   conquered, one the player invaded, a new colony, a bombing run, a failed
   invasion), reports that tell nothing about a planet (an arrival), a report
   about a cell without a planet, a name typed with a correction (DEL), and
-  the reports of enemy fleets (sensor contacts, identifications, battles,
-  attacks on the player's planets).
+  the reports of enemy fleets: sensor contacts (one identified later on the
+  same stardate and place, one not), fleets identified by a fleet and by a
+  starbase, the three forms of battle, and attacks on the player's planets,
+  with their ship lists.
 - reports_colour.cap: the same screens as a terminal program logs them
   in colour: ANSI colour codes (SGR) around parts of the lines.
 
@@ -134,6 +136,59 @@ REPORTS = [
     ]),
 ]
 
+# The reports of enemy fleets.
+CONTACTS = [
+    # A sensor contact, identified later on the same stardate: one contact.
+    report(*fleet_place("6th Fleet", 26, 24), "19/3013", [
+        "Sensor contact shows an alien fleet in System(27,25) traveling at a "
+        "translight speed of 4.",
+    ]),
+    report(*fleet_place("6th Fleet", 26, 24), "19/3013", [
+        "We have located and identified the alien fleet in System(27,25). It "
+        "is the 27th Fleet of \"Barrowgate Union\", (Empire #7). Their fleet "
+        "contains 2 large, 3 medium, and 5 small vessels of unknown type. "
+        "Preparing to invade us...",
+    ]),
+    # A sensor contact at sublight speed that nothing identifies.
+    report(*fleet_place("5th Fleet", 29, 26), "19/3013", [
+        "Sensor contact shows an alien fleet in System(30,27) traveling at "
+        "sublight speed.",
+    ]),
+    # A starbase identifies a sighting; only small vessels.
+    report("Starbase 1,", "located in Sector(18,25)", "20/3013", [
+        "Our sensors have identified previously reported sighting FS-3 as the "
+        "4th Fleet of \"Selvane Concord\", (Empire #1). Their fleet contains "
+        "7 small vessels of unknown type. Moving to attack our starbase...",
+    ]),
+    # Battles.
+    report(*fleet_place("2nd Fleet", 21, 24), "20/3013", [
+        "We successfully intercepted the 12th Fleet of \"Ylliric League\", "
+        "(Empire #3). Alien force contained 1 battleship, 10 cruisers, 5 "
+        "destroyers and 16 troop transports carrying 16 armies.",
+    ]),
+    report(*fleet_place("3rd Fleet", 31, 30), "21/3013", [
+        "We were attacked by the 8th Fleet of \"Selvane Concord\", (Empire #1) "
+        "in System(32,30). Alien force contained 24 battleships, 26 cruisers, "
+        "28 destroyers and 2 ETAC ships.",
+    ]),
+    report("Starbase 1,", "located in Sector(18,25)", "21/3013", [
+        "We lost all contact with our 9th Fleet shortly after it intercepted "
+        "the 2nd Fleet of \"Helmgard Combine\", (Empire #10). The alien force "
+        "initially contained 3 scouts.",
+    ]),
+    # Attacks on planets of the player.
+    report("planet \"Vexhollow Prime\" in System(20,27):", "", "22/3013", [
+        "We have been bombarded by the 5th Fleet of empire \"Barrowgate "
+        "Union\", (Empire #7). The bombarding fleet initially contained 6 "
+        "battleships and 4 cruisers.",
+    ]),
+    report("planet \"Ossuary Reach\" in System(21,25):", "", "22/3013", [
+        "We have just repelled an invasion attempt by the 6th Fleet of empire "
+        "\"Ylliric League\", (Empire #3). The invading fleet initially "
+        "contained 2 destroyers and 8 troop transport ships carrying 8 armies.",
+    ]),
+]
+
 
 def chatter():
     return [
@@ -175,7 +230,7 @@ def write(name, lines):
 
 def main():
     lines = chatter()
-    for r in REPORTS:
+    for r in REPORTS + CONTACTS:
         lines += r
     lines += closing()
     write("reports.cap", lines)

@@ -2,6 +2,7 @@
 // binary after the first sample session, on the cells of the sample map.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -77,6 +78,51 @@ std::vector<PlanetRow> Rows(const std::vector<ec::PlanetRecord>& records) {
     return rows;
 }
 
+// The enemy fleets of the sample's reports, in stardate order: the sensor
+// contact at (27,25) joined the 27th Fleet's identification (speed 4), the
+// one at (30,27) stayed a contact of its own. Per contact: year, day,
+// empire, fleet, x, y, speed, kind, sizes (large, medium, small), ships
+// (BB CA DD SC TT ET armies), note.
+struct ContactRow {
+    int year, day, empire, fleet, x, y, speed, source;
+    std::vector<int> sizes;
+    std::vector<int> ships;
+    std::string note;
+};
+const std::vector<int> kNoSizes = {9999, 9999, 9999};
+const std::vector<int> kNoShips = {9999, 9999, 9999, 9999, 9999, 9999, 9999};
+const std::vector<ContactRow> kContacts = {
+    {3013, 16, 7, 3, 23, 28, 255, 4, kNoSizes, kNoShips, ""},
+    {3013, 19, 7, 27, 27, 25, 4, 2, {2, 3, 5}, kNoShips, "Preparing to invade us"},
+    {3013, 19, 0, 0, 30, 27, 0, 1, kNoSizes, kNoShips, ""},
+    {3013, 20, 1, 4, 18, 25, 255, 2, {0, 0, 7}, kNoShips, "Moving to attack our starbase"},
+    {3013, 20, 3, 12, 21, 24, 255, 3, kNoSizes, {1, 10, 5, 0, 16, 0, 16}, ""},
+    {3013, 21, 1, 8, 32, 30, 255, 3, kNoSizes, {24, 26, 28, 0, 0, 2, 0}, ""},
+    {3013, 21, 10, 2, 18, 25, 255, 3, kNoSizes, {0, 0, 0, 3, 0, 0, 0}, ""},
+    {3013, 22, 7, 5, 20, 27, 255, 4, kNoSizes, {6, 4, 0, 0, 0, 0, 0}, ""},
+    {3013, 22, 3, 6, 21, 25, 255, 4, kNoSizes, {0, 0, 2, 0, 8, 0, 8}, ""},
+};
+
+void CheckContacts(const std::vector<ContactRow>& rows) {
+    std::vector<ec::ContactRecord> records;
+    ASSERT_EQ(ec::ReadAllRecords(ec::ResolveName(ec::kContactsFile), records), ec::IoError::kNone);
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("contact " + std::to_string(i + 1));
+        const ec::ContactRecord& r = records[i];
+        const ContactRow& e = rows[i];
+        EXPECT_EQ(
+            std::vector<int>({r.year, r.day, r.empire, r.fleet, r.x, r.y, r.speed, r.source}),
+            std::vector<int>({e.year, e.day, e.empire, e.fleet, e.x, e.y, e.speed, e.source}));
+        EXPECT_EQ(std::vector<int>({r.large, r.medium, r.small}), e.sizes);
+        EXPECT_EQ(std::vector<int>({r.battleships, r.cruisers, r.destroyers, r.scouts, r.transports,
+                                    r.etacs, r.armies}),
+                  e.ships);
+        EXPECT_EQ(r.note.Str(), e.note);
+        EXPECT_EQ(r.spare, (std::array<uint8_t, 3>{0, 0, 0}));
+    }
+}
+
 using ReportSamples = SampleRun;
 
 TEST_F(ReportSamples, EveryKindOfReportAfterTheFirstSession) {
@@ -101,23 +147,45 @@ TEST_F(ReportSamples, EveryKindOfReportAfterTheFirstSession) {
                             [](const std::string& l) { return l.starts_with("Lost "); }),
               0);
 
-    // The same capture again changes nothing.
+    CheckContacts(kContacts);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](const std::string& l) { return l.starts_with("Reading contact"); }),
+              10);
+    EXPECT_TRUE(Has(out, "Reading contact ..... Fleet 27 of empire #7 at (27,25)"));
+    EXPECT_TRUE(Has(out, "Reading contact ..... alien fleet at (30,27)"));
+
+    // The same capture again changes nothing; the contacts file was backed
+    // up before the run.
     const auto after = FileBytes(ec::ResolveName("Planets.dat"));
+    const auto contacts = FileBytes(ec::ResolveName(ec::kContactsFile));
     ASSERT_EQ(Run("reports.cap", "out3"), 0);
     EXPECT_EQ(FileBytes(ec::ResolveName("Planets.dat")), after);
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsFile)), contacts);
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsBackup)), contacts);
+    EXPECT_TRUE(Has(OutputLines("out3"), "Backing up Contatti.Dat"));
 }
 
-// A windowed run: the summary window, one row taller, counts the reports
-// read into a planet record.
+// A capture without reports leaves the contacts file as it was.
+TEST_F(ReportSamples, ACaptureWithoutReportsKeepsTheContacts) {
+    ASSERT_EQ(Run("reports.cap", "out1"), 0);
+    const auto contacts = FileBytes(ec::ResolveName(ec::kContactsFile));
+    ASSERT_EQ(contacts.size(), kContacts.size() * ec::ContactRecord::kSize);
+    ASSERT_EQ(Run("session1.cap", "out2"), 0);
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsFile)), contacts);
+}
+
+// A windowed run: the summary window, two rows taller, counts the reports
+// read into a planet record and the enemy fleets read.
 TEST_F(ReportSamples, WindowedSummaryCountsTheReportsRead) {
     WriteSampleGrid();
     RunState state;
-    const auto screens = testing::RunWindowed("reports.cap", 19, 24, state);
+    const auto screens = testing::RunWindowed("reports.cap", 18, 24, state);
     ASSERT_EQ(screens.size(), 1u);
     const std::vector<std::string>& rows = screens[0];
     EXPECT_NE(rows[0].substr(19, 41).find("Info"), std::string::npos);
     EXPECT_EQ(rows[1].substr(20, 35), "Planets Found : 0       Updated : 0");
     EXPECT_EQ(rows[4].substr(20, 18), "Reports read  : 10");
+    EXPECT_EQ(rows[5].substr(20, 18), "Contacts read : 10");
     EXPECT_EQ(state.windows.window_count, 0);
 }
 
