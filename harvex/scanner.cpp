@@ -73,6 +73,17 @@ bool MayBeHeaderHolding(std::string_view line, unsigned held) {
 }
 }  // namespace
 
+namespace {
+// A failed read of the capture ended its text early: the run stops with the
+// run-time error, not as a capture that broke a layout.
+bool ReadFailed(RunState& state) {
+    if (state.capture.ReadError().Ok()) return false;
+    state.capture_error = false;
+    FileOk(state, state.capture.ReadError());
+    return true;
+}
+}  // namespace
+
 bool MayBeHeader(std::string_view line) {
     return MayBeHeaderHolding(line, kHeaderPairs.Held(line));
 }
@@ -129,9 +140,12 @@ bool ScanCapture(RunState& state) {
         }
         if (go_on && HasAll(held, kStarbases) && StarbaseHeaderLayout(state.line))
             go_on = ReadStarbaseList(state);
-        if (!go_on) return false;
+        if (!go_on) {
+            ReadFailed(state);
+            return false;
+        }
     }
-    return true;
+    return !ReadFailed(state);
 }
 
 }  // namespace harvex
