@@ -165,6 +165,22 @@ TEST_F(ReportSamples, EveryKindOfReportAfterTheFirstSession) {
     EXPECT_TRUE(Has(OutputLines("out3"), "Backing up Contatti.Dat"));
 }
 
+// The capture logged in colour gives the files of the plain one.
+TEST_F(ReportSamples, TheColourCaptureGivesWhatThePlainOneGives) {
+    WriteSampleGrid();
+    ASSERT_EQ(Run("session1.cap", "out1"), 0);
+    std::filesystem::copy("Planets.dat", "start.dat");
+    ASSERT_EQ(Run("reports.cap", "out2"), 0);
+    const auto planets = FileBytes(ec::ResolveName("Planets.dat"));
+    const auto contacts = FileBytes(ec::ResolveName(ec::kContactsFile));
+    std::filesystem::remove(ec::ResolveName(ec::kContactsFile));
+    std::filesystem::remove(ec::ResolveName("Planets.dat"));
+    std::filesystem::copy("start.dat", "Planets.dat");
+    ASSERT_EQ(Run("reports_colour.cap", "out3"), 0);
+    EXPECT_EQ(FileBytes(ec::ResolveName("Planets.dat")), planets);
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsFile)), contacts);
+}
+
 // A capture without reports leaves the contacts file as it was.
 TEST_F(ReportSamples, ACaptureWithoutReportsKeepsTheContacts) {
     ASSERT_EQ(Run("reports.cap", "out1"), 0);
