@@ -1,5 +1,6 @@
 #include "scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
+#include "year_reports.h"
 
 namespace harvex {
 
@@ -50,10 +52,15 @@ constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{{{'P', 'l'},
                                                                   {'(', 'X'},
                                                                   {'C', 'o'}}});
 
+// The reports of the past year: their lines begin with " -> ".
+constexpr PairSearch<1> kReportPair(std::array<BytePair, 1>{{{'-', '>'}}});
+
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
-    const std::size_t place =
-        kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
-    return place == std::string_view::npos ? nullptr : from + place;
+    const std::string_view text(reinterpret_cast<const char*>(from), count);
+    const std::size_t place = kHeaderLinePairs.Find(text);
+    const std::size_t report = kReportPair.Find(text.substr(0, place));
+    const std::size_t first = std::min(place, report);
+    return first == std::string_view::npos ? nullptr : from + first;
 }
 
 }  // namespace
@@ -99,6 +106,8 @@ bool ScanCapture(RunState& state) {
             state.capture.ReadLine(state.line);
         }
         state.line_pending = false;
+        // A report that ends on another screen's line leaves it to be tested.
+        if (state.line.starts_with(kReportStart)) ReadYearReports(state);
         unsigned held = kHeaderPairs.Held(state.line);
         if (!MayBeHeaderHolding(state.line, held)) continue;
         bool go_on = true;
