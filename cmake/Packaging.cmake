@@ -9,6 +9,8 @@ set(COMPANION_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${COMPANION_PACKAGE_NAME}
 
 install(TARGETS lattor harvex quindar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 add_subdirectory(man)
+# The viewer's menu entry and icons.
+add_subdirectory(desktop)
 install(FILES README.md DESTINATION ${COMPANION_DOC_DIR})
 # The licences of the two fonts built into the viewer.
 install(FILES

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package that CPack builds from the install rules: its name,
 # version, maintainer, description and library dependencies, and its
-# contents (dpkg-deb -c): the three programs, their manual pages and the
-# documentation, under /usr; the programs in it run.
+# contents (dpkg-deb -c): the three programs, their manual pages, the
+# documentation, the viewer's menu entry and icons, under /usr; the
+# programs in it run and the menu entry starts the packaged viewer.
 # Arguments: BUILD_DIR VERSION
 set -uo pipefail
 source "$(dirname "$0")/lib/work_dir.sh"
@@ -32,7 +33,8 @@ doc=./usr/share/doc/esterian-companion
 for path in ./usr/bin/lattor ./usr/bin/harvex ./usr/bin/quindar \
     ./usr/share/man/man1/lattor.1.gz ./usr/share/man/man1/harvex.1.gz \
     ./usr/share/man/man1/quindar.1.gz "$doc/README.md" "$doc/samples/galaxy45.cap" \
-    "$doc/samples/session1.cap"; do
+    "$doc/samples/session1.cap" ./usr/share/applications/quindar.desktop \
+    ./usr/share/icons/hicolor/{32x32,64x64,128x128}/apps/quindar.png; do
     grep -qx -- "$path" "$work/contents" || fail "$path is not in the package"
 done
 outside="$(grep -v '^\./usr/' "$work/contents" | grep -vx './')"
@@ -45,4 +47,8 @@ for name in lattor harvex quindar; do
     [ "$got" = "$name $version" ] || fail "$name --version: $got"
     [[ "$(file "$work/root/usr/bin/$name")" == *", stripped"* ]] || fail "$name is not stripped"
 done
+grep -qx "Exec=quindar" "$work/root/usr/share/applications/quindar.desktop" ||
+    fail "the packaged menu entry does not start quindar"
+[ "$(identify -format '%wx%h' "$work/root/usr/share/icons/hicolor/64x64/apps/quindar.png")" = 64x64 ] ||
+    fail "the packaged 64 x 64 icon is not 64 x 64"
 echo "ok: the packaged programs run"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` into a temporary prefix: exactly the three programs, their
-# manual pages, the README, the font licences and the sample captures land
-# where they belong, and the installed programs run a player's whole session
+# manual pages, the README, the font licences, the sample captures and the
+# viewer's menu entry and icons land where they belong, the menu entry is
+# valid and starts the viewer, the icons are pictures of their size, and the installed programs run a player's whole session
 # on the installed samples without opening a single file of the source or
 # build tree (strace watches every file they touch).
 # Arguments: BUILD_DIR SOURCE_DIR
@@ -20,6 +21,8 @@ doc=share/doc/esterian-companion
     printf 'share/man/man1/%s.1.gz\n' lattor harvex quindar
     printf '%s\n' "$doc/README.md" "$doc/LICENSE-font8x8.txt" "$doc/LICENSE-small-font.txt"
     for capture in "$source_dir"/samples/*.cap; do echo "$doc/samples/$(basename "$capture")"; done
+    echo share/applications/quindar.desktop
+    printf 'share/icons/hicolor/%s/apps/quindar.png\n' 32x32 64x64 128x128
 } | sort >"$work/expected"
 (cd "$prefix" && find . -type f -printf '%P\n' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" >"$work/diff" || fail "installed tree differs: $(cat "$work/diff")"
@@ -31,6 +34,22 @@ echo "ok: installed tree"
 MANPATH="$prefix/share/man" man -w quindar >"$work/man_path" 2>&1 \
     || fail "man finds no quindar page under the prefix: $(cat "$work/man_path")"
 echo "ok: man finds the installed pages"
+
+entry="$prefix/share/applications/quindar.desktop"
+desktop-file-validate "$entry" >"$work/validate" 2>&1 || fail "invalid menu entry: $(cat "$work/validate")"
+for key in "Type=Application" "Name=Quindar" "Exec=quindar" "Icon=quindar" "Terminal=false"; do
+    grep -qx "$key" "$entry" || fail "the menu entry lacks $key"
+done
+grep -q '^Categories=.*Game;' "$entry" || fail "the menu entry is in no Game category"
+for size in 32 64 128; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quindar.png"
+    [ "$(identify -format '%m %wx%h' "$icon")" = "PNG ${size}x${size}" ] ||
+        fail "$icon is no ${size} x ${size} PNG: $(identify "$icon" 2>&1)"
+    # Drawn, not blank: the map's frame, grid, planets and fleet.
+    colours="$(identify -format '%k' "$icon")"
+    [ "$colours" -ge 6 ] || fail "the ${size} x ${size} icon has only $colours colours"
+done
+echo "ok: the menu entry and the icons"
 
 # A player's session with the installed programs and samples, no display.
 mkdir "$work/game"

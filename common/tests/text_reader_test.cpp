@@ -325,6 +325,11 @@ TEST(TextReader, Utf8CapturesReadAsCodePage437) {
          "K\xC3\xA9thra\r\n\xE2\x94",
          {"K\xC3\xA9thra", "\xE2\x94"}},
         {"overlong forms are not UTF-8", "\xC0\xAF \xC3\xA9\n", {"\xC0\xAF \xC3\xA9"}},
+        {"past U+10FFFF is not UTF-8",
+         "\xF4\x90\x80\x80 \xC3\xA9\n",
+         {"\xF4\x90\x80\x80 \xC3\xA9"}},
+        {"a lone continuation byte is not UTF-8", "\xA9 \xC3\xA9\n", {"\xA9 \xC3\xA9"}},
+        {"four-byte characters are UTF-8", "\xF0\x90\x80\x80 \xC3\xA9\n", {"? \x82"}},
         {"surrogates are not UTF-8", "\xED\xA0\x80 \xC3\xA9\n", {"\xED\xA0\x80 \xC3\xA9"}},
         {"the end is at the Ctrl-Z", "\xC3\xA9\n\x1A\xC4\n", {"\x82"}},
     };
