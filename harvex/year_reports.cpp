@@ -75,6 +75,11 @@ void TakePlace(std::string_view header, YearReport& report) {
 
 bool IsReportStart(std::string_view line) { return line.starts_with(kReportStart); }
 
+void MarkPlace(YearReportsState& reports, int x, int y) {
+    if (x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize)
+        reports.places[(x - 1) * ec::kGalaxySize + (y - 1)] = true;
+}
+
 // The cells of Planets.Pos and of the planet database as it stood before
 // this run.
 void LoadPlaces(YearReportsState& reports) {
@@ -98,10 +103,7 @@ void LoadPlaces(YearReportsState& reports) {
         if (file.ReadBytesAt(offset, block, got) != ec::IoError::kNone) break;
         for (std::size_t at = 0; at + ec::PlanetRecord::kSize <= got;
              at += ec::PlanetRecord::kSize) {
-            const int x = block[at];
-            const int y = block[at + 1];
-            if (x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize)
-                reports.places[(x - 1) * ec::kGalaxySize + (y - 1)] = true;
+            MarkPlace(reports, block[at], block[at + 1]);
         }
         offset += got / ec::PlanetRecord::kSize * ec::PlanetRecord::kSize;
         if (got < block.size()) break;
@@ -114,13 +116,9 @@ void LoadPlaces(YearReportsState& reports) {
 bool IsPlanetPlace(RunState& state, int x, int y) {
     YearReportsState& reports = state.year_reports;
     if (!reports.places_loaded) LoadPlaces(reports);
-    auto mark = [&](int px, int py) {
-        if (px >= 1 && px <= ec::kGalaxySize && py >= 1 && py <= ec::kGalaxySize)
-            reports.places[(px - 1) * ec::kGalaxySize + (py - 1)] = true;
-    };
     for (; reports.known_seen < state.known_planets.size(); ++reports.known_seen) {
         const ec::PlanetRecord& k = state.known_planets[reports.known_seen].record;
-        mark(k.x, k.y);
+        MarkPlace(reports, k.x, k.y);
     }
     if (state.new_planets.IsOpen()) {
         std::array<uint8_t, ec::PlanetRecord::kSize> record;
@@ -129,7 +127,7 @@ bool IsPlanetPlace(RunState& state, int x, int y) {
                state.new_planets.ReadBytesAt(reports.captured_seen * record.size(), record, got) ==
                    ec::IoError::kNone &&
                got == record.size()) {
-            mark(record[0], record[1]);
+            MarkPlace(reports, record[0], record[1]);
             ++reports.captured_seen;
         }
     }
