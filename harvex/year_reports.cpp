@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/contacts_file.h"
@@ -74,9 +75,14 @@ void TakePlace(std::string_view header, YearReport& report) {
 
 bool IsReportStart(std::string_view line) { return line.starts_with(kReportStart); }
 
+void MarkPlace(YearReportsState& reports, int x, int y) {
+    if (x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize)
+        reports.places[(x - 1) * ec::kGalaxySize + (y - 1)] = true;
+}
+
 // The cells of Planets.Pos and of the planet database as it stood before
-// this run (moved to Planets.Tmp while the run lasts).
-void LoadPlaces(RunState& state, YearReportsState& reports) {
+// this run.
+void LoadPlaces(YearReportsState& reports) {
     reports.places_loaded = true;
     std::vector<uint8_t> grid;
     if (ec::FileExists(kPositionsFile) &&
@@ -84,7 +90,9 @@ void LoadPlaces(RunState& state, YearReportsState& reports) {
         grid.size() >= ec::PositionGrid::kSize) {
         for (std::size_t i = 0; i < ec::PositionGrid::kSize; ++i) reports.places[i] = grid[i] != 0;
     }
-    const char* database = state.database_moved ? kOldPlanetsFile : kDatabaseFile;
+    // While the run lasts the database stands as Planets.Tmp beside the
+    // captured planets' Planets.Dat.
+    const char* database = ec::FileExists(kOldPlanetsFile) ? kOldPlanetsFile : kDatabaseFile;
     if (!ec::FileExists(database)) return;
     ec::RecordFile file(ec::PlanetRecord::kSize);
     if (file.Open(ec::ResolveName(database)) != ec::IoError::kNone) return;
@@ -95,10 +103,7 @@ void LoadPlaces(RunState& state, YearReportsState& reports) {
         if (file.ReadBytesAt(offset, block, got) != ec::IoError::kNone) break;
         for (std::size_t at = 0; at + ec::PlanetRecord::kSize <= got;
              at += ec::PlanetRecord::kSize) {
-            const int x = block[at];
-            const int y = block[at + 1];
-            if (x >= 1 && x <= ec::kGalaxySize && y >= 1 && y <= ec::kGalaxySize)
-                reports.places[(x - 1) * ec::kGalaxySize + (y - 1)] = true;
+            MarkPlace(reports, block[at], block[at + 1]);
         }
         offset += got / ec::PlanetRecord::kSize * ec::PlanetRecord::kSize;
         if (got < block.size()) break;
@@ -110,14 +115,10 @@ void LoadPlaces(RunState& state, YearReportsState& reports) {
 // or among the planets this capture has shown so far.
 bool IsPlanetPlace(RunState& state, int x, int y) {
     YearReportsState& reports = state.year_reports;
-    if (!reports.places_loaded) LoadPlaces(state, reports);
-    auto mark = [&](int px, int py) {
-        if (px >= 1 && px <= ec::kGalaxySize && py >= 1 && py <= ec::kGalaxySize)
-            reports.places[(px - 1) * ec::kGalaxySize + (py - 1)] = true;
-    };
+    if (!reports.places_loaded) LoadPlaces(reports);
     for (; reports.known_seen < state.known_planets.size(); ++reports.known_seen) {
         const ec::PlanetRecord& k = state.known_planets[reports.known_seen].record;
-        mark(k.x, k.y);
+        MarkPlace(reports, k.x, k.y);
     }
     if (state.new_planets.IsOpen()) {
         std::array<uint8_t, ec::PlanetRecord::kSize> record;
@@ -126,7 +127,7 @@ bool IsPlanetPlace(RunState& state, int x, int y) {
                state.new_planets.ReadBytesAt(reports.captured_seen * record.size(), record, got) ==
                    ec::IoError::kNone &&
                got == record.size()) {
-            mark(record[0], record[1]);
+            MarkPlace(reports, record[0], record[1]);
             ++reports.captured_seen;
         }
     }
@@ -247,7 +248,8 @@ void ReadYearReports(RunState& state) {
     Skipped(state, "cut by the end of the capture");
 }
 
-bool WriteContactsFile(RunState& state) {
+bool NewContactsContent(RunState& state, std::optional<std::vector<uint8_t>>& content) {
+    content.reset();
     if (state.year_reports.contacts.empty()) return true;
     std::vector<ec::ContactRecord> stored;
     if (ec::FileExists(ec::kContactsFile)) {
@@ -256,7 +258,15 @@ bool WriteContactsFile(RunState& state) {
         std::erase_if(stored, [](const ec::ContactRecord& c) { return !ec::ContactIsUsable(c); });
     }
     MergeContacts(stored, state.year_reports.contacts);
-    return FileOk(state, ec::WriteContacts(ec::kContactsFile, stored));
+    content.emplace();
+    for (const ec::ContactRecord& c : stored) ec::AppendRecord(*content, c);
+    return true;
+}
+
+bool WriteContactsFile(RunState& state) {
+    std::optional<std::vector<uint8_t>> content;
+    if (!NewContactsContent(state, content)) return false;
+    return !content || FileOk(state, ec::WriteFileDurably(ec::kContactsFile, *content));
 }
 
 }  // namespace harvex

@@ -14,6 +14,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,9 +70,14 @@ struct YearReportsState {
     std::size_t captured_seen = 0;
 };
 
-// Writes Contatti.Dat when the capture's reports named enemy fleets: the
-// contacts of earlier runs (the records of the file that can stand for a
-// contact) with those read folded in (MergeContacts). False when a file
+// The new content of Contatti.Dat: the contacts of earlier runs (the
+// records of the file that can stand for a contact) with those the
+// capture's reports named folded in (MergeContacts); left empty when the
+// reports named no enemy fleet, so the file stays as it is. False when the
+// file could not be read.
+bool NewContactsContent(RunState& state, std::optional<std::vector<uint8_t>>& content);
+
+// Writes that content through the durable path. False when a file
 // operation failed.
 bool WriteContactsFile(RunState& state);
 

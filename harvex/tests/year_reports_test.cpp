@@ -672,7 +672,6 @@ TEST_F(ReportScan, AReportForACellWithoutAPlanetIsDropped) {
 TEST_F(ReportScan, APlanetOfTheDatabaseCountsAsAPlanet) {
     // The database as a run holds it while it scans.
     WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(25, 22, 0, 3, "Old")}));
-    session.state.database_moved = true;
     Scan(kScoutReport, {});
     EXPECT_EQ(Planets().size(), 1u);
 }
