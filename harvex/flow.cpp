@@ -10,6 +10,7 @@
 #include "common/folder_lock.h"
 #include "conkit/helpers.h"
 #include "data_update.h"
+#include "greeting.h"
 #include "scanner.h"
 
 namespace harvex {
@@ -106,13 +107,22 @@ std::string FolderEmpire() {
 }
 
 // A capture of another empire than the folder's is refused before anything
-// changes, unless the run starts a new game. Answers the empire the capture
-// names, empty when it is the folder's or names none.
+// changes, unless the run starts a new game. Answers the empire the
+// capture's profile or one of its greetings names, empty when each is the
+// folder's or the capture names none.
 std::string OtherEmpire(const RunState& state) {
-    if (state.new_game || !state.profile_done) return "";
+    if (state.new_game) return "";
     const std::string folder = FolderEmpire();
-    const std::string captured = Trimmed(state.profile.empire_name.View());
-    return folder.empty() || captured.empty() || captured == folder ? "" : captured;
+    if (folder.empty()) return "";
+    std::vector<std::string> named = GreetedEmpires(state.capture_path);
+    if (state.profile_done) named.insert(named.begin(), Trimmed(state.profile.empire_name.View()));
+    for (const std::string& name : named) {
+        // Compared as the profile stores a name: cut to its slot.
+        ec::ProfileRecord stored;
+        stored.empire_name.Set(name);
+        if (!name.empty() && Trimmed(stored.empire_name.View()) != folder) return name;
+    }
+    return "";
 }
 
 // Whether the scan found nothing of the game: no section, no report.

@@ -75,6 +75,15 @@ rc=0; "$HARVEX" other.cap </dev/null >out 2>&1 || rc=$?
 for f in Planets.dat Navi.Dat Profilo.Dat; do same_bytes "$f" "before/$f"; done
 [ ! -e Profilo.Bak ] || fail "a backup made by a refused run"
 [ "$(entries)" -eq 1 ] || fail "an entry for a refused capture"
+# A greeting names the empire too, here before the list of another session.
+capture greeted.cap "Welcome back, Sysop, you are \"Far Realm\", (Empire #9)" \
+    "Empire Name              ID     Planets     Production     Status" "$RULE" \
+    "$(pad "Far Realm" 24)FR" "$RULE"
+rc=0; "$HARVEX" greeted.cap </dev/null >out 2>&1 || rc=$?
+[ "$rc" -eq 1 ] && out_lines out | tail -n 1 | grep -q '^This capture is of the empire "Far Realm"' ||
+    fail "a greeting of another empire: $rc $(out_lines out | tail -n 1)"
+for f in Planets.dat Navi.Dat Profilo.Dat; do same_bytes "$f" "before/$f"; done
+[ ! -e Imperi.Dat ] || fail "Imperi.Dat written by a refused run"
 rc=0; "$HARVEX" --new-game other.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "--new-game: exit code $rc"
 [ "$(head -c 10 Profilo.Dat | tail -c 9)" = "Far Realm" ] || fail "profile of the new game"
