@@ -61,6 +61,8 @@ class DurableWriter {
 
     // The file's name as it stands on disk (or will, when it is created).
     const std::string& target() const { return target_; }
+    // The temporary name the content is written under.
+    const std::string& temp() const { return temp_; }
 
     FileResult Create();
     FileResult Write(std::span<const uint8_t> bytes);

@@ -28,6 +28,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (arg == "--new-game") {
             line.new_game = true;
+        } else if (arg == "--follow") {
+            line.command = Command::kFollow;
         } else if (arg == "--history") {
             take_command(Command::kHistory);
         } else if (arg == "--undo") {
@@ -41,7 +43,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!line.error.empty()) return line;
-    if (commands > 1) {
+    if (line.command == Command::kFollow && commands > 0) {
+        line.error = "--follow takes a capture, not --history, --undo, --help or --version";
+    } else if (line.command == Command::kFollow && !line.capture) {
+        line.error = "--follow needs the capture to follow";
+    } else if (commands > 1) {
         line.error = "one of --history, --undo, --help and --version at a time";
     } else if (commands == 1 && (line.capture || line.new_game)) {
         line.error = "--history, --undo, --help and --version take no capture and no --new-game";

@@ -1,5 +1,6 @@
 // Harvex's command line, taken apart before anything else happens:
 //   harvex [-C DIR] [--new-game] [CAPTURE]
+//   harvex [-C DIR] [--new-game] --follow CAPTURE
 //   harvex [-C DIR] --history | --undo
 //   harvex --help | --version
 // "--" ends the options (a capture named "-x.cap"). Anything else that
@@ -12,7 +13,7 @@
 
 namespace harvex {
 
-enum class Command { kRun, kHistory, kUndo, kHelp, kVersion };
+enum class Command { kRun, kFollow, kHistory, kUndo, kHelp, kVersion };
 
 struct CommandLine {
     Command command = Command::kRun;

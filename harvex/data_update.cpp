@@ -86,6 +86,28 @@ bool PrepareBackups(RunState& state, std::vector<std::unique_ptr<ec::DurableWrit
     return true;
 }
 
+// Whether the two files hold the same bytes (a file that cannot be read
+// holds none of them).
+bool SameContent(const std::string& a, const std::string& b) {
+    std::vector<uint8_t> first;
+    std::vector<uint8_t> second;
+    return ec::ReadFileBytes(a, first) == ec::IoError::kNone &&
+           ec::ReadFileBytes(b, second) == ec::IoError::kNone && first == second;
+}
+
+// The history entry of a --follow run holds every data file as it stood
+// before the session, whatever its updates change later.
+std::vector<ec::ChangedFile> EveryDataFile() {
+    std::vector<ec::ChangedFile> files;
+    for (const auto& [data_file, backup_file] : kBackups) {
+        (void)backup_file;
+        const bool exists = ec::FileExists(data_file);
+        files.push_back({ec::ResolveName(data_file),
+                         exists ? ec::FileChange::kChanged : ec::FileChange::kCreated});
+    }
+    return files;
+}
+
 std::uintmax_t SizeOf(const std::string& name) {
     struct stat st;
     return ::stat(ec::ResolveName(name).c_str(), &st) == 0 ? static_cast<std::uintmax_t>(st.st_size)
@@ -101,6 +123,11 @@ bool UpdateDataFiles(RunState& state) {
         bool changed = false;
         const bool existed = ec::FileExists(kDatabaseFile);
         if (!MergePlanetDatabase(state, *database, changed)) return false;
+        // A --follow update merges into the database as it stood before the
+        // session: it changes the file only where it differs from the last
+        // update's.
+        if (!state.baseline_folder.empty())
+            changed = !existed || !SameContent(database->temp(), database->target());
         if (changed) {
             pending.push_back({database->target(), kDatabaseFile,
                                existed ? ec::FileChange::kChanged : ec::FileChange::kCreated,
@@ -119,8 +146,11 @@ bool UpdateDataFiles(RunState& state) {
         return true;
     }
 
+    // An update of --follow after the first one that changed a file keeps
+    // no entry and makes no backup: they hold the state before the session.
+    const bool keep = !state.history_kept;
     std::vector<std::unique_ptr<ec::DurableWriter>> backups;
-    if (!PrepareBackups(state, backups)) return false;
+    if (keep && !PrepareBackups(state, backups)) return false;
     // A name taken by a folder, say, is found before any file is renamed.
     for (const PendingFile& file : pending) {
         if (file.writer && !FileOk(state, file.writer->CheckReplaceable())) return false;
@@ -131,10 +161,13 @@ bool UpdateDataFiles(RunState& state) {
 
     std::vector<ec::ChangedFile> changes;
     for (const PendingFile& file : pending) changes.push_back({file.name, file.change});
-    const std::string line = ec::DescribeRun(std::time(nullptr), "harvex", state.capture_name,
-                                             SizeOf(state.capture_path), changes);
-    std::string number;
-    if (!FileOk(state, ec::KeepInHistory(line, changes, number))) return false;
+    if (!state.baseline_folder.empty()) changes = EveryDataFile();
+    if (keep) {
+        const std::string line = ec::DescribeRun(std::time(nullptr), "harvex", state.capture_name,
+                                                 SizeOf(state.capture_path), changes);
+        std::string number;
+        if (!FileOk(state, ec::KeepInHistory(line, changes, number))) return false;
+    }
 
     for (const auto& backup : backups) {
         if (!FileOk(state, backup->Commit())) return false;
@@ -146,6 +179,7 @@ bool UpdateDataFiles(RunState& state) {
             return false;
         }
     }
+    if (!state.baseline_folder.empty()) state.history_kept = true;
     WriteLine(state, "Harvex. Complete.");
     return true;
 }

@@ -78,59 +78,6 @@ bool RestoreLeftoverDatabase(RunState& state) {
     return true;
 }
 
-// The scratch file the planet reports are appended to while the capture
-// is read.
-bool StartCapturedPlanets(RunState& state) {
-    return FileOk(state, state.new_planets.CreateUnnamed(kNewPlanetsFile), "create",
-                  kNewPlanetsFile);
-}
-
-// The exit code of a run stopped by a failed file operation.
-int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
-
-// The text of a name slot without the blanks that pad it.
-std::string Trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    const std::size_t start = text.find_first_not_of(' ');
-    return end == std::string_view::npos ? "" : std::string(text.substr(start, end - start + 1));
-}
-
-// The empire the data of the folder are of: the name in Profilo.Dat, empty
-// while there is none.
-std::string FolderEmpire() {
-    std::vector<ec::ProfileRecord> profiles;
-    if (!ec::FileExists(kProfileFile) ||
-        ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles) != ec::IoError::kNone ||
-        profiles.empty())
-        return "";
-    return Trimmed(profiles.front().empire_name.View());
-}
-
-// A capture of another empire than the folder's is refused before anything
-// changes, unless the run starts a new game. Answers the empire the
-// capture's profile or one of its greetings names, empty when each is the
-// folder's or the capture names none.
-std::string OtherEmpire(const RunState& state) {
-    if (state.new_game) return "";
-    const std::string folder = FolderEmpire();
-    if (folder.empty()) return "";
-    std::vector<std::string> named = GreetedEmpires(state.capture_path);
-    if (state.profile_done) named.insert(named.begin(), Trimmed(state.profile.empire_name.View()));
-    for (const std::string& name : named) {
-        // Compared as the profile stores a name: cut to its slot.
-        ec::ProfileRecord stored;
-        stored.empire_name.Set(name);
-        if (!name.empty() && Trimmed(stored.empire_name.View()) != folder) return name;
-    }
-    return "";
-}
-
-// Whether the scan found nothing of the game: no section, no report.
-bool NothingRead(const RunState& state) {
-    return !state.empire_list && !state.profile_done && !state.fleet_list && !state.starbase_list &&
-           !state.planets_started && !state.listing_read && state.known_planets.empty();
-}
-
 void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
@@ -155,6 +102,70 @@ void ShowSummary(RunState& state) {
 }
 
 }  // namespace
+
+// The exit code of a run stopped by a failed file operation.
+int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
+
+// The scratch file the planet reports are appended to while the capture
+// is read.
+bool StartCapturedPlanets(RunState& state) {
+    return FileOk(state, state.new_planets.CreateUnnamed(kNewPlanetsFile), "create",
+                  kNewPlanetsFile);
+}
+
+namespace {
+
+// The text of a name slot without the blanks that pad it.
+std::string Trimmed(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    const std::size_t start = text.find_first_not_of(' ');
+    return end == std::string_view::npos ? "" : std::string(text.substr(start, end - start + 1));
+}
+
+}  // namespace
+
+// The empire the data of the folder are of: the name in Profilo.Dat, empty
+// while there is none.
+std::string FolderEmpire(const RunState& state) {
+    const std::string profile = BaselineName(state, kProfileFile);
+    std::vector<ec::ProfileRecord> profiles;
+    if (!ec::FileExists(profile) ||
+        ec::ReadAllRecords(ec::ResolveName(profile), profiles) != ec::IoError::kNone ||
+        profiles.empty())
+        return "";
+    return Trimmed(profiles.front().empire_name.View());
+}
+
+// A capture of another empire than the folder's is refused before anything
+// changes, unless the run starts a new game. Answers the empire the
+// capture's profile or one of its greetings names, empty when each is the
+// folder's or the capture names none.
+std::string OtherEmpire(const RunState& state) {
+    if (state.new_game) return "";
+    const std::string folder = FolderEmpire(state);
+    if (folder.empty()) return "";
+    std::vector<std::string> named = GreetedEmpires(state.capture_path);
+    if (state.profile_done) named.insert(named.begin(), Trimmed(state.profile.empire_name.View()));
+    for (const std::string& name : named) {
+        // Compared as the profile stores a name: cut to its slot.
+        ec::ProfileRecord stored;
+        stored.empire_name.Set(name);
+        if (!name.empty() && Trimmed(stored.empire_name.View()) != folder) return name;
+    }
+    return "";
+}
+
+std::string OtherEmpireMessage(const RunState& state, const std::string& other) {
+    return "This capture is of the empire \"" + other + "\"; the data in this folder are of \"" +
+           FolderEmpire(state) +
+           "\". Run it in another folder, or use --new-game to start this folder anew.";
+}
+
+// Whether the scan found nothing of the game: no section, no report.
+bool NothingRead(const RunState& state) {
+    return !state.empire_list && !state.profile_done && !state.fleet_list && !state.starbase_list &&
+           !state.planets_started && !state.listing_read && state.known_planets.empty();
+}
 
 void WriteLine(RunState& state, std::string_view text) { state.console->WriteLn(text); }
 
@@ -303,10 +314,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         return StopRun(state, "Nothing to read in " + name + ": no report of the game was found.");
     }
     if (const std::string other = OtherEmpire(state); !other.empty()) {
-        return StopRun(state, "This capture is of the empire \"" + other +
-                                  "\"; the data in this folder are of \"" + FolderEmpire() +
-                                  "\". Run it in another folder, or use --new-game to start "
-                                  "this folder anew.");
+        return StopRun(state, OtherEmpireMessage(state, other));
     }
     if (!UpdateDataFiles(state)) return FileErrorCode(state);
     update_lock.Release();

@@ -42,6 +42,24 @@ int StopRun(RunState& state, std::string_view message);
 // file." as StopRun ends a run; no file has been changed. Answers 1.
 int StopOnCaptureError(RunState& state);
 
+// The parts of a run that --follow repeats on each update.
+// The exit code of a run stopped by a failed file operation.
+int FileErrorCode(const RunState& state);
+// Opens the scratch file the planet reports are appended to.
+bool StartCapturedPlanets(RunState& state);
+// Whether the scan found nothing of the game: no section, no report.
+bool NothingRead(const RunState& state);
+// The empire the data of the folder (as they stood before the run) are of:
+// the name in Profilo.Dat, empty while there is none.
+std::string FolderEmpire(const RunState& state);
+// A capture of another empire than the folder's is refused before anything
+// changes, unless the run starts a new game: the empire the capture's
+// profile or one of its greetings names, empty when each is the folder's
+// or the capture names none.
+std::string OtherEmpire(const RunState& state);
+// The refusal of a capture of the empire `other`.
+std::string OtherEmpireMessage(const RunState& state, const std::string& other);
+
 // The report line of a run stopped by a failed file operation, "Runtime
 // error N at <operation> <file>."; empty when no file operation failed.
 std::string RuntimeErrorLine(const RunState& state);

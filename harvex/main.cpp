@@ -9,12 +9,14 @@
 #include "conkit/system_console.h"
 #include "harvex/command_line.h"
 #include "harvex/flow.h"
+#include "harvex/follow.h"
 #include "harvex/history_commands.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "Usage: harvex [-C DIR] [--new-game] [CAPTURE_FILE]\n"
+    "       harvex [-C DIR] [--new-game] --follow CAPTURE_FILE\n"
     "       harvex [-C DIR] --history | --undo\n"
     "       harvex --help | --version\n"
     "\n"
@@ -33,6 +35,9 @@ constexpr const char* kUsage =
     "  -C DIR      work on the data files in DIR\n"
     "  --new-game  start the folder anew (the old files go to the history),\n"
     "              also for a capture of another empire than the folder's\n"
+    "  --follow    follow the capture while the game is played: after each\n"
+    "              section the files are as a run on the text so far leaves\n"
+    "              them; Ctrl-C ends it\n"
     "  --history   list the runs kept in the history, newest first\n"
     "  --undo      put back the files as they were before the newest run\n"
     "\n"
@@ -66,6 +71,15 @@ int main(int argc, char** argv) {
         const int code = harvex::UndoLastRun(stdout);
         std::fflush(stdout);
         return code;
+    }
+
+    if (line.command == harvex::Command::kFollow) {
+        std::string name = *line.capture;
+        if (name.find('.') == std::string::npos) name += ".CAP";
+        harvex::FollowOptions follow{name, name, line.new_game};
+        if (!state.capture_folder.empty() && name.front() != '/')
+            follow.capture_path = state.capture_folder + "/" + name;
+        return harvex::FollowCapture(follow, stdout);
     }
 
     state.new_game = line.new_game;

@@ -81,13 +81,13 @@ PlayerEmpire LoadPlayerEmpire(const RunState& state) {
     std::vector<ec::ProfileRecord> profiles;
     if (state.empire_list) {
         empires = *state.empire_list;
-    } else if (!state.new_game && ec::FileExists(kEmpiresFile)) {
-        (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
+    } else if (!state.new_game && ec::FileExists(BaselineName(state, kEmpiresFile))) {
+        (void)ec::ReadAllRecords(ec::ResolveName(BaselineName(state, kEmpiresFile)), empires);
     }
     if (state.profile_done) {
         profiles = {state.profile};
-    } else if (!state.new_game && ec::FileExists(kProfileFile)) {
-        (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
+    } else if (!state.new_game && ec::FileExists(BaselineName(state, kProfileFile))) {
+        (void)ec::ReadAllRecords(ec::ResolveName(BaselineName(state, kProfileFile)), profiles);
     }
     return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
 }
@@ -123,9 +123,10 @@ bool MergePlanetDatabase(RunState& state, ec::DurableWriter& out, bool& changed)
     // failed at the disk is reported here as the write error it is.
     if (!FileOk(state, state.new_planets.Flush(), "write", state.new_planets.Name())) return false;
     // A new game starts from an empty database; so does a folder without one.
-    const bool database_read = !state.new_game && ec::FileExists(kDatabaseFile);
+    const std::string database = BaselineName(state, kDatabaseFile);
+    const bool database_read = !state.new_game && ec::FileExists(database);
     if (database_read) {
-        const std::string name = ec::ResolveName(kDatabaseFile);
+        const std::string name = ec::ResolveName(database);
         if (!FileOk(state, state.old_planets.Open(name), "open", name)) return false;
     } else {
         changed = true;  // the file is created

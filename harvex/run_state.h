@@ -33,6 +33,11 @@ inline constexpr const char* kProfileFile = "Profilo.Dat";
 
 enum class PlanetsWindow { kNotYetOpened, kOpen, kClosed };
 
+struct RunState;
+// Where a run reads the data file `name` as it stood before the run: the
+// data folder, or the baseline folder of a --follow run.
+std::string BaselineName(const RunState& state, std::string_view name);
+
 struct RunState {
     // The console everything is written to. `owned_console`, when set, is
     // the same console, released at the end of the program so the terminal
@@ -49,6 +54,14 @@ struct RunState {
     // --new-game: the run starts from empty data files (the old ones go to
     // the history) and takes a capture of any empire.
     bool new_game = false;
+
+    // A run of --follow: the data files as they stood before the session
+    // are read from `baseline_folder` (the files in the data folder may hold
+    // an earlier update of the same session); the history entry and the
+    // backups are made by the first update that changes a file, with every
+    // data file in the entry (`history_kept` once that is done).
+    std::string baseline_folder;
+    bool history_kept = false;
     ec::TextReader capture;
     // The capture line read last: a view of the reader's bytes, valid until
     // the next line is read.
@@ -101,5 +114,10 @@ struct RunState {
     // capture order; folded into the database after the scan.
     std::vector<KnownPlanet> known_planets;
 };
+
+inline std::string BaselineName(const RunState& state, std::string_view name) {
+    if (state.baseline_folder.empty()) return std::string(name);
+    return state.baseline_folder + "/" + std::string(name);
+}
 
 }  // namespace harvex

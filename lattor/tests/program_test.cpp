@@ -273,7 +273,9 @@ TEST(LattorProgramTest, AMapOfAnotherGalaxyIsTakenOnlyForANewGame) {
             ASSERT_EQ(entries[0].files.size(), 1u);
             EXPECT_EQ(entries[0].files[0].name, "Planets.pos");
             EXPECT_EQ(entries[0].files[0].change, change);
-            if (!stored.empty()) EXPECT_EQ(ReadBytes("History/0001/Planets.pos"), stored);
+            if (!stored.empty()) {
+                EXPECT_EQ(ReadBytes("History/0001/Planets.pos"), stored);
+            }
         }
     }
 }
