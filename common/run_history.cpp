@@ -146,7 +146,7 @@ namespace {
 // place; the oldest entries beyond kHistoryKept removed.
 FileResult WriteEntry(const std::string& line, const std::vector<ChangedFile>& files,
                       std::string& number) {
-    RemoveLeftovers();
+    DiscardHistoryLeftovers();
     const std::vector<std::string> numbers = EntryNumbers();
     const unsigned long next = numbers.empty() ? 1 : std::stoul(numbers.back()) + 1;
     char text[24];
@@ -175,6 +175,8 @@ FileResult WriteEntry(const std::string& line, const std::vector<ChangedFile>& f
 
 }  // namespace
 
+void DiscardHistoryLeftovers() { RemoveLeftovers(); }
+
 FileResult KeepInHistory(const std::string& line, const std::vector<ChangedFile>& files,
                          std::string& number) {
     std::error_code ec;
@@ -183,7 +185,7 @@ FileResult KeepInHistory(const std::string& line, const std::vector<ChangedFile>
     const FileResult result = WriteEntry(line, files, number);
     if (!result.Ok()) {
         // A failed entry leaves nothing behind, not even a new empty folder.
-        RemoveLeftovers();
+        DiscardHistoryLeftovers();
         if (!had_folder) fs::remove(kHistoryFolder, ec);
     }
     return result;
@@ -203,7 +205,7 @@ std::vector<HistoryEntry> ListHistory() {
 }
 
 FileResult UndoNewestRun(HistoryEntry& undone, bool& found) {
-    RemoveLeftovers();
+    DiscardHistoryLeftovers();
     const std::vector<HistoryEntry> entries = ListHistory();
     found = !entries.empty();
     if (!found) return {};

@@ -52,6 +52,10 @@ std::vector<ChangedFile> FilesOfRun(std::string_view line);
 FileResult KeepInHistory(const std::string& line, const std::vector<ChangedFile>& files,
                          std::string& number);
 
+// Removes what an entry being written or removed when a run was stopped
+// left behind (NNNN.new, NNNN.old).
+void DiscardHistoryLeftovers();
+
 // The entries, newest first.
 std::vector<HistoryEntry> ListHistory();
 

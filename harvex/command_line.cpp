@@ -6,6 +6,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     bool options_end = false;
     int commands = 0;
+    bool follow = false;
     auto take_command = [&](Command command) {
         line.command = command;
         ++commands;
@@ -29,7 +30,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--new-game") {
             line.new_game = true;
         } else if (arg == "--follow") {
-            line.command = Command::kFollow;
+            follow = true;
         } else if (arg == "--history") {
             take_command(Command::kHistory);
         } else if (arg == "--undo") {
@@ -43,10 +44,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!line.error.empty()) return line;
-    if (line.command == Command::kFollow && commands > 0) {
+    if (follow && commands > 0) {
         line.error = "--follow takes a capture, not --history, --undo, --help or --version";
-    } else if (line.command == Command::kFollow && !line.capture) {
+    } else if (follow && !line.capture) {
         line.error = "--follow needs the capture to follow";
+    } else if (follow) {
+        line.command = Command::kFollow;
     } else if (commands > 1) {
         line.error = "one of --history, --undo, --help and --version at a time";
     } else if (commands == 1 && (line.capture || line.new_game)) {

@@ -8,6 +8,7 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "common/folder_lock.h"
+#include "common/run_history.h"
 #include "conkit/helpers.h"
 #include "data_update.h"
 #include "greeting.h"
@@ -67,6 +68,7 @@ bool RestoreLeftoverDatabase(RunState& state) {
     for (const char* name : kDurableFiles) {
         if (!FileOk(state, ec::DiscardLeftoverTemp(name))) return false;
     }
+    ec::DiscardHistoryLeftovers();
     if (!ec::FileExists(kOldPlanetsFile)) return true;
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     if (ec::FileExists(kDatabaseFile)) {
