@@ -100,15 +100,17 @@ void BM_UpdatePlanetDatabase(benchmark::State& state) {
     const auto captured = Captured(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove("Planets.dat");
-        WriteRecords("Planets.Tmp", db);
-        WriteRecords("Planets.Dat", captured);
+        WriteRecords("Planets.dat", db);
         conkit::HeadlessConsole con(
             conkit::HeadlessOptions{conkit::kModeMono, conkit::kEquipmentMono80});
         harvex::RunState run;
         run.console = &con;
+        (void)run.new_planets.CreateUnnamed("Planets.Dat");
+        for (const ec::PlanetRecord& planet : captured) (void)run.new_planets.Write(planet);
         state.ResumeTiming();
-        harvex::UpdatePlanetDatabase(run);
+        ec::DurableWriter out(harvex::kDatabaseFile);
+        bool changed = false;
+        if (harvex::MergePlanetDatabase(run, out, changed)) (void)out.Commit();
     }
 }
 BENCHMARK(BM_UpdatePlanetDatabase)

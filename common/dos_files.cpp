@@ -110,16 +110,6 @@ IoError RenameFile(std::string_view from, std::string_view to) {
     return IoError::kNone;
 }
 
-IoError ReplaceFile(std::string_view from, std::string_view to) {
-    const std::string src = ResolveName(from);
-    if (!PathExists(src)) return IoError::kFileNotFound;
-    const std::string dst = ResolveName(to);
-    if (::rename(src.c_str(), dst.c_str()) != 0) {
-        return IoErrorFromErrno(errno, IoError::kAccessDenied);
-    }
-    return IoError::kNone;
-}
-
 void Check(IoError err, std::string_view operation, std::string_view file_name) {
     if (err == IoError::kNone) return;
     std::string place(operation);
@@ -138,7 +128,11 @@ RecordFile::~RecordFile() {
 }
 
 bool RecordFile::OpenStream(const char* mode) {
-    file_ = std::fopen(name_.c_str(), mode);
+    return AdoptStream(std::fopen(name_.c_str(), mode));
+}
+
+bool RecordFile::AdoptStream(std::FILE* stream) {
+    file_ = stream;
     if (file_ == nullptr) return false;
     if (!buffer_) buffer_ = std::make_unique<char[]>(kRecordBufferSize);
     std::setvbuf(file_, buffer_.get(), _IOFBF, kRecordBufferSize);
@@ -163,6 +157,25 @@ IoError RecordFile::Create(std::string_view name) {
     if (file_ != nullptr) Close();
     name_ = ResolveName(name);
     if (!OpenStream("w+b")) return CreateErrorFromErrno(errno);
+    return IoError::kNone;
+}
+
+IoError RecordFile::CreateUnnamed(std::string_view shown_name) {
+    if (file_ != nullptr) Close();
+    name_ = std::string(shown_name);
+    int fd = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // File systems without unnamed files: a name removed at once.
+        char scratch[] = "harvex-scratch-XXXXXX";
+        fd = ::mkstemp(scratch);
+        if (fd >= 0) ::unlink(scratch);
+    }
+    if (fd < 0) return CreateErrorFromErrno(errno);
+    if (!AdoptStream(::fdopen(fd, "w+b"))) {
+        const int err = errno;
+        ::close(fd);
+        return CreateErrorFromErrno(err);
+    }
     return IoError::kNone;
 }
 
@@ -267,12 +280,6 @@ IoError RecordFile::Flush() {
     if (file_ == nullptr) return IoError::kFileNotOpen;
     if (std::fflush(file_) != 0) return IoError::kDiskWrite;
     unflushed_ = false;
-    return IoError::kNone;
-}
-
-IoError RecordFile::Sync() {
-    if (IoError err = Flush(); err != IoError::kNone) return err;
-    if (::fsync(::fileno(file_)) != 0) return IoError::kDiskWrite;
     return IoError::kNone;
 }
 

@@ -53,8 +53,6 @@ IoError EraseFile(std::string_view name);
 // Renames `from` to `to`. Fails with kAccessDenied when `to` already exists
 // (in any letter case), as DOS does.
 IoError RenameFile(std::string_view from, std::string_view to);
-// Renames `from` over `to`, replacing it (atomic on one file system).
-IoError ReplaceFile(std::string_view from, std::string_view to);
 
 // Stops the program with the run-time error report when `err` is an error.
 // `place` names the operation and the file, e.g. "write Planets.dat".
@@ -73,6 +71,11 @@ class RecordFile {
     IoError Open(std::string_view name);
     // Creates the file, or empties an existing one. Position 0.
     IoError Create(std::string_view name);
+    // Creates a scratch file without a name in the current folder (on the
+    // disk of the data files, so a full disk shows as it would for them):
+    // it disappears when closed, however the program ends. `shown_name` is
+    // what Name() answers, for messages.
+    IoError CreateUnnamed(std::string_view shown_name);
     IoError Close();
     bool IsOpen() const { return file_ != nullptr; }
     const std::string& Name() const { return name_; }
@@ -94,13 +97,11 @@ class RecordFile {
     IoError ReadBytesAt(std::size_t offset, std::span<uint8_t> out, std::size_t& got);
     // Writes the record at the position and advances. Records are written
     // through a buffer: a write that fails at the disk is reported by the
-    // next Size, Seek, AtEnd, Sync or Close, whichever comes first.
+    // next Size, Seek, AtEnd, Flush or Close, whichever comes first.
     IoError WriteRaw(std::span<const uint8_t> record);
     // Hands the buffered records to the system (fflush): a write that fails
     // at the disk is reported here.
     IoError Flush();
-    // Pushes written data to the disk (fflush and fsync).
-    IoError Sync();
     // Writes one whole record at record number `record` with a single write
     // of all its bytes, then pushes it to the disk before answering; the
     // stream's buffers are emptied around it, so later reads see the new
@@ -132,6 +133,8 @@ class RecordFile {
     bool PlaceAt(long record, LastOp op);
     // Opens the stream with a record buffer; false when it cannot.
     bool OpenStream(const char* mode);
+    // Takes `stream` (null: none) as the file, with a record buffer.
+    bool AdoptStream(std::FILE* stream);
 
     std::size_t record_size_;
     std::FILE* file_ = nullptr;

@@ -114,7 +114,8 @@ FileResult DurableWriter::CopyRest(int fd, std::string_view source) {
     }
 }
 
-FileResult DurableWriter::Commit() {
+FileResult DurableWriter::Finish() {
+    if (fd_ < 0) return Failed(IoError::kFileNotOpen, "write", shown_);
     struct stat old;
     if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(fd_, old.st_mode & 07777) != 0) {
@@ -125,6 +126,20 @@ FileResult DurableWriter::Commit() {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return FailedErrno("close", shown_, IoError::kDiskWrite);
+    finished_ = true;
+    return {};
+}
+
+FileResult DurableWriter::CheckReplaceable() const {
+    struct stat st;
+    if (::lstat(target_.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return Failed(IoError::kAccessDenied, "rename", shown_);
+}
+
+FileResult DurableWriter::Commit() {
+    if (!finished_) {
+        if (FileResult r = Finish(); !r.Ok()) return r;
+    }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
         return FailedErrno("rename", shown_, IoError::kAccessDenied);
     }
@@ -140,7 +155,7 @@ FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> byte
     return out.Commit();
 }
 
-FileResult CopyFileDurably(std::string_view from, std::string_view to) {
+FileResult CopyIntoWriter(std::string_view from, DurableWriter& out) {
     const std::string source = ResolveName(from);
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return FailedErrno("open", from, IoError::kFileNotFound);
@@ -149,37 +164,34 @@ FileResult CopyFileDurably(std::string_view from, std::string_view to) {
         ~Closer() { ::close(fd); }
     } closer{in};
 
-    DurableWriter out(to);
     if (FileResult r = out.Create(); !r.Ok()) return r;
     if (FileResult r = out.CopyRest(in, from); !r.Ok()) return r;
+    return out.Finish();
+}
+
+FileResult CopyFileDurably(std::string_view from, std::string_view to) {
+    DurableWriter out(to);
+    if (FileResult r = CopyIntoWriter(from, out); !r.Ok()) return r;
     return out.Commit();
 }
 
-FileResult LinkFileDurably(std::string_view from, std::string_view to) {
-    const std::string source = ResolveName(from);
-    const std::string target = ResolveName(to);
-    const std::string temp = TempNameFor(target);
-    ::unlink(temp.c_str());
-    if (::link(source.c_str(), temp.c_str()) != 0)
-        return FailedErrno("link", to, IoError::kAccessDenied);
-    const bool renamed = ::rename(temp.c_str(), target.c_str()) == 0;
-    const int rename_errno = errno;
-    // A rename onto another name of the same file leaves both names.
-    ::unlink(temp.c_str());
-    if (!renamed) {
-        errno = rename_errno;
+FileResult RenameDurably(std::string_view from, std::string_view to) {
+    const std::string target(to);
+    if (::rename(std::string(from).c_str(), target.c_str()) != 0)
         return FailedErrno("rename", to, IoError::kAccessDenied);
-    }
     if (!SyncFolder(target)) return FailedErrno("flush", to, IoError::kDiskWrite);
     return {};
 }
 
-bool SameFile(std::string_view a, std::string_view b) {
-    struct stat first;
-    struct stat second;
-    return ::stat(ResolveName(a).c_str(), &first) == 0 &&
-           ::stat(ResolveName(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+FileResult MakeFolderDurably(std::string_view name) {
+    const std::string folder(name);
+    if (::mkdir(folder.c_str(), 0777) != 0) {
+        struct stat st;
+        if (errno == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return {};
+        return Failed(CreateErrorFromErrno(errno), "create", name);
+    }
+    if (!SyncFolder(folder)) return FailedErrno("flush", name, IoError::kDiskWrite);
+    return {};
 }
 
 FileResult DiscardLeftoverTemp(std::string_view name) {

@@ -43,17 +43,10 @@ FileResult WriteFileDurably(std::string_view name, std::span<const uint8_t> byte
 // write. A source that cannot be opened fails with "open" and names it.
 FileResult CopyFileDurably(std::string_view from, std::string_view to);
 
-// Makes `to` a second name of the file `from` (linked under the temporary
-// name, renamed into place, the folder pushed to the disk): a backup made
-// without copying a byte. It keeps the content `from` has now only as long
-// as `from` is replaced whole and never written in place (see SameFile).
-// Fails where the file system has no second names for a file; `to` is then
-// left as it was.
-FileResult LinkFileDurably(std::string_view from, std::string_view to);
-
-// Whether the two names (matched without regard to letter case) are names
-// of one and the same file.
-bool SameFile(std::string_view a, std::string_view b);
+class DurableWriter;
+// The copy of CopyFileDurably up to the writer's Finish: `out` (of the
+// copy's name) then holds the content, and Commit puts it in place.
+FileResult CopyIntoWriter(std::string_view from, DurableWriter& out);
 
 // The streaming form of WriteFileDurably, for a content too large to hold:
 // Create, any number of Write calls, then Commit. Every write is checked;
@@ -66,6 +59,11 @@ class DurableWriter {
     DurableWriter(const DurableWriter&) = delete;
     DurableWriter& operator=(const DurableWriter&) = delete;
 
+    // The file's name as it stands on disk (or will, when it is created).
+    const std::string& target() const { return target_; }
+    // The temporary name the content is written under.
+    const std::string& temp() const { return temp_; }
+
     FileResult Create();
     FileResult Write(std::span<const uint8_t> bytes);
     // Appends the rest of the open file `fd`, from its position to its end:
@@ -73,7 +71,14 @@ class DurableWriter {
     // and written. A failed read names `source`.
     FileResult CopyRest(int fd, std::string_view source);
     // Gives the file the permission bits of the file it replaces, pushes it
-    // to the disk and renames it into place, then pushes the folder.
+    // to the disk and closes it: the new content is safe under the
+    // temporary name, and the file is still as it was.
+    FileResult Finish();
+    // Fails as the rename would when the name is taken by anything but a
+    // file (a folder, say): found before anything is changed.
+    FileResult CheckReplaceable() const;
+    // Finishes the file when that is still to do, renames it into place,
+    // then pushes the folder.
     FileResult Commit();
 
   private:
@@ -85,10 +90,19 @@ class DurableWriter {
     std::string target_;  // that name as it exists on disk
     std::string temp_;
     int fd_ = -1;
+    bool finished_ = false;
     bool committed_ = false;
     std::size_t written_ = 0;
     std::size_t writeback_from_ = 0;  // the start of what the disk was not asked to take
 };
+
+// Renames `from` to `to` (a file or a folder; `to` must not be a folder
+// that holds anything) and pushes the folder of `to` to the disk.
+FileResult RenameDurably(std::string_view from, std::string_view to);
+
+// Creates the folder `name` when it does not exist, and pushes the folder
+// that holds it to the disk.
+FileResult MakeFolderDurably(std::string_view name);
 
 // Removes the temporary file a stopped write of `name` may have left.
 FileResult DiscardLeftoverTemp(std::string_view name);

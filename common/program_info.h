@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ec {
@@ -21,5 +22,14 @@ void PrintVersion(std::string_view program, std::FILE* out = stdout);
 // any other argument.
 std::optional<int> AnswerInfoArgument(std::string_view argument, std::string_view program,
                                       std::string_view usage, std::FILE* out = stdout);
+
+// Refuses a command line: "<program>: <problem>" and the usage on standard
+// error. Answers the exit code for wrong arguments, 2.
+int RefuseArguments(std::string_view program, std::string_view problem, std::string_view usage);
+
+// Makes `path` absolute against the current folder, so that it names the
+// same file after the program moves to another folder (-C DIR). An empty
+// or absolute path comes back unchanged.
+std::string FromStartFolder(std::string_view path);
 
 }  // namespace ec

@@ -1,6 +1,7 @@
 #include "empires.h"
 
-#include "common/durable_file.h"
+#include <utility>
+
 #include "flow.h"
 #include "layout_reader.h"
 #include "report_layouts.h"
@@ -56,10 +57,8 @@ bool ReadEmpireList(RunState& state) {
             PlaceEmpire(list, position, EmpireFromLine(state.line));
         }
     }
-    std::vector<uint8_t> image;
-    for (const ec::EmpireRecord& empire : list) ec::AppendRecord(image, empire);
     state.empires_done = true;
-    if (!FileOk(state, ec::WriteFileDurably(kEmpiresFile, image))) return false;
+    state.empire_list = std::move(list);
     WriteLine(state, "Searching profile data .....");
     return true;
 }

@@ -1,7 +1,5 @@
 #include "flow.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +8,10 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "common/folder_lock.h"
+#include "common/run_history.h"
 #include "conkit/helpers.h"
-#include "fleets.h"
-#include "merge.h"
+#include "data_update.h"
+#include "greeting.h"
 #include "scanner.h"
 
 namespace harvex {
@@ -71,6 +70,7 @@ bool RestoreLeftoverDatabase(RunState& state) {
     for (const char* name : kDurableFiles) {
         if (!FileOk(state, ec::DiscardLeftoverTemp(name))) return false;
     }
+    ec::DiscardHistoryLeftovers();
     if (!ec::FileExists(kOldPlanetsFile)) return true;
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
     if (ec::FileExists(kDatabaseFile)) {
@@ -80,69 +80,6 @@ bool RestoreLeftoverDatabase(RunState& state) {
     if (!FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name)) return false;
     WriteLine(state, "Restoring Planets.dat from Planets.tmp");
     return true;
-}
-
-constexpr const char* kDatabaseBackup = "Planets.bak";
-
-// From this size on the planet database is backed up as a second name of
-// its file (where the file system allows it), which copies nothing: the
-// copy would take about as long as the rest of the run. A smaller database
-// is copied, which costs little and stands apart from the database whatever
-// happens later (and a full disk stops the run before anything is changed).
-constexpr long long kLinkedBackupSize = 1 << 20;
-
-bool WorthLinking(const char* data_file) {
-    struct stat st;
-    return data_file == std::string_view(kDatabaseFile) &&
-           ::stat(ec::ResolveName(data_file).c_str(), &st) == 0 && st.st_size >= kLinkedBackupSize;
-}
-
-// Copies each data file that can be opened to its backup. A backup that
-// cannot be written whole stops the run before anything is changed. A large
-// planet database is linked instead (WorthLinking): the run replaces
-// Planets.dat whole and never writes into it, and a run that stops with the
-// database unmerged separates the two (SeparateDatabaseBackup).
-bool BackUpDataFiles(RunState& state) {
-    static constexpr std::pair<const char*, const char*> kPairs[] = {
-        {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
-        {"Imperi.Dat", "Imperi.Bak"},     {"Profilo.Dat", "Profilo.Bak"},
-        {"StarBase.Dat", "StarBase.Bak"}, {ec::kContactsFile, ec::kContactsBackup},
-    };
-    for (const auto& [data_file, backup_file] : kPairs) {
-        if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
-        WriteLine(state, std::string("Backing up ") + data_file);
-        if (WorthLinking(data_file) && ec::LinkFileDurably(data_file, backup_file).Ok()) continue;
-        if (!FileOk(state, ec::CopyFileDurably(data_file, backup_file))) return false;
-    }
-    return true;
-}
-
-bool PreparePlanetFiles(RunState& state) {
-    if (ec::FileExists(kOldPlanetsFile)) {
-        const std::string leftover = ec::ResolveName(kOldPlanetsFile);
-        if (!FileOk(state, ec::EraseFile(leftover), "erase", leftover)) return false;
-    }
-    const std::string name = ec::ResolveName(kDatabaseFile);
-    if (!ec::FileExists(name) && !FileOk(state, ec::WriteFileDurably(name, {}))) return false;
-    if (!FileOk(state, ec::RenameFile(name, kOldPlanetsFile), "rename", name)) return false;
-    state.database_moved = true;
-    const std::string captured = ec::ResolveName(kNewPlanetsFile);
-    return FileOk(state, state.new_planets.Create(captured), "create", captured);
-}
-
-// The exit code of a run stopped by a failed file operation.
-int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
-
-// A run that stops with Planets.dat still the file its backup names (before
-// the merge has replaced it) makes the backup a copy of its own: the viewer
-// saves planets into Planets.dat in place, which must leave the backup as
-// it is. Returns the run's exit code, or the copy's failure after a run
-// that had none.
-int SeparateDatabaseBackup(RunState& state, int code) {
-    if (!ec::SameFile(kDatabaseFile, kDatabaseBackup)) return code;
-    if (FileOk(state, ec::CopyFileDurably(kDatabaseFile, kDatabaseBackup)) || code != 0)
-        return code;
-    return FileErrorCode(state);
 }
 
 void ShowSummary(RunState& state) {
@@ -179,6 +116,71 @@ void ShowSummary(RunState& state) {
 }
 
 }  // namespace
+
+// The exit code of a run stopped by a failed file operation.
+int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
+
+// The scratch file the planet reports are appended to while the capture
+// is read.
+bool StartCapturedPlanets(RunState& state) {
+    return FileOk(state, state.new_planets.CreateUnnamed(kNewPlanetsFile), "create",
+                  kNewPlanetsFile);
+}
+
+namespace {
+
+// The text of a name slot without the blanks that pad it.
+std::string Trimmed(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    const std::size_t start = text.find_first_not_of(' ');
+    return end == std::string_view::npos ? "" : std::string(text.substr(start, end - start + 1));
+}
+
+}  // namespace
+
+// The empire the data of the folder are of: the name in Profilo.Dat, empty
+// while there is none.
+std::string FolderEmpire(const RunState& state) {
+    const std::string profile = BaselineName(state, kProfileFile);
+    std::vector<ec::ProfileRecord> profiles;
+    if (!ec::FileExists(profile) ||
+        ec::ReadAllRecords(ec::ResolveName(profile), profiles) != ec::IoError::kNone ||
+        profiles.empty())
+        return "";
+    return Trimmed(profiles.front().empire_name.View());
+}
+
+// A capture of another empire than the folder's is refused before anything
+// changes, unless the run starts a new game. Answers the empire the
+// capture's profile or one of its greetings names, empty when each is the
+// folder's or the capture names none.
+std::string OtherEmpire(const RunState& state) {
+    if (state.new_game) return "";
+    const std::string folder = FolderEmpire(state);
+    if (folder.empty()) return "";
+    std::vector<std::string> named = GreetedEmpires(state.capture_path);
+    if (state.profile_done) named.insert(named.begin(), Trimmed(state.profile.empire_name.View()));
+    for (const std::string& name : named) {
+        // Compared as the profile stores a name: cut to its slot.
+        ec::ProfileRecord stored;
+        stored.empire_name.Set(name);
+        if (!name.empty() && Trimmed(stored.empire_name.View()) != folder) return name;
+    }
+    return "";
+}
+
+std::string OtherEmpireMessage(const RunState& state, const std::string& other) {
+    return "This capture is of the empire \"" + other + "\"; the data in this folder are of \"" +
+           FolderEmpire(state) +
+           "\". Run it in another folder, or use --new-game to start this folder anew.";
+}
+
+// Whether the scan found nothing of the game: no section, no report.
+bool NothingRead(const RunState& state) {
+    return !state.empire_list && !state.profile_done && !state.fleet_list && !state.starbase_list &&
+           !state.planets_started && !state.listing_read && state.known_planets.empty() &&
+           state.year_reports.planets.empty() && state.year_reports.contacts.empty();
+}
 
 void WriteLine(RunState& state, std::string_view text) { state.console->WriteLn(text); }
 
@@ -250,31 +252,21 @@ void EndProgram(RunState& state, int code) {
     std::exit(code);
 }
 
-int StopOnCaptureError(RunState& state) {
-    WriteLine(state, "Error encountered in capture file.");
-    // The planets captured so far are discarded and the database, moved to
-    // Planets.tmp for this run, is put back under its name. The files of
-    // the sections completed before the error are written, as they would
-    // have been had the run gone on.
-    bool ok = true;
-    if (state.database_moved) {
-        const std::string captured = state.new_planets.Name();
-        state.new_planets.Close();
-        if (!captured.empty() && ec::FileExists(captured)) {
-            ok = FileOk(state, ec::EraseFile(captured), "erase", captured);
-        }
-        const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
-        ok = ok && FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name);
-        state.database_moved = !ok;
-    }
-    ok = ok && WriteFleetFiles(state);
-    if (!ok) return FileErrorCode(state);
+int StopRun(RunState& state, std::string_view message) {
+    WriteLine(state, message);
     if (state.windowed) {
         WaitForKey(state);
         CloseAllWindows(state);
         conkit::SetCursorShape(*state.console, conkit::CursorKind::kNormal);
     }
-    return 0;
+    return 1;
+}
+
+int StopOnCaptureError(RunState& state) {
+    // Nothing has been written: the planets captured so far go with their
+    // scratch file, and every data file stays as it was.
+    state.new_planets.Close();
+    return StopRun(state, "Error encountered in capture file.");
 }
 
 int RunHarvex(RunState& state, const std::vector<std::string>& args) {
@@ -303,13 +295,16 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         WriteLine(state, "usage: Harvex [capture_file]{.CAP}");
         return 0;
     }
-    if (!state.capture.Open(ec::ResolveName(name))) {
-        // Only a capture that is not there is "File not found."; one that
+    state.capture_path = name;
+    if (!state.capture_folder.empty() && name.front() != '/')
+        state.capture_path = state.capture_folder + "/" + name;
+    if (!state.capture.Open(ec::ResolveName(state.capture_path))) {
+        // Only a capture that is not there is "File not found"; one that
         // is there but cannot be read is a run-time error of its opening.
-        const ec::IoError why = ec::OpenForReadingError(name);
+        const ec::IoError why = ec::OpenForReadingError(state.capture_path);
         if (why == ec::IoError::kNone || why == ec::IoError::kFileNotFound ||
             why == ec::IoError::kPathNotFound) {
-            WriteLine(state, "File not found.");
+            WriteLine(state, "File not found: " + name);
             return 1;
         }
         FileOk(state, why, "open", name);
@@ -321,20 +316,27 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     // lands in the middle of the update (an early end drops the lock too).
     ec::DataFolderLock update_lock;
     update_lock.Acquire();
-    if (!RestoreLeftoverDatabase(state) || !BackUpDataFiles(state) || !PreparePlanetFiles(state)) {
-        return SeparateDatabaseBackup(state, FileErrorCode(state));
+    if (!RestoreLeftoverDatabase(state) || !StartCapturedPlanets(state)) {
+        return FileErrorCode(state);
     }
+    // The capture is read whole before any data file changes: a fault
+    // anywhere in it leaves every file as it was.
     if (!ScanCapture(state)) {
-        return SeparateDatabaseBackup(
-            state, state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state));
+        return state.capture_error ? StopOnCaptureError(state) : FileErrorCode(state);
     }
-    if (!UpdatePlanetDatabase(state)) return SeparateDatabaseBackup(state, FileErrorCode(state));
-    state.database_moved = false;
+    if (NothingRead(state)) {
+        return StopRun(state, "Nothing to read in " + name + ": no report of the game was found.");
+    }
+    if (const std::string other = OtherEmpire(state); !other.empty()) {
+        return StopRun(state, OtherEmpireMessage(state, other));
+    }
+    if (!UpdateDataFiles(state)) return FileErrorCode(state);
     update_lock.Release();
     state.capture.Close();
+    state.new_planets.Close();
 
+    // Navi.Dat is kept as it was when the capture held no fleet list.
     if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");
-    if (!WriteFleetFiles(state) || !WriteContactsFile(state)) return FileErrorCode(state);
     WriteLine(state, "End. (no errors detected)");
     WriteLine(state, "");
 

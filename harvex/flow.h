@@ -34,12 +34,31 @@ void CloseSectionWindow(RunState& state);
 bool FileOk(RunState& state, ec::IoError err, std::string_view operation, std::string_view file);
 bool FileOk(RunState& state, const ec::FileResult& result);
 
+// Ends a run that changes nothing: `message`, then the key wait and screen
+// restore of a windowed run. Answers the exit code, 1.
+int StopRun(RunState& state, std::string_view message);
+
 // After a report broke the expected layout: "Error encountered in capture
-// file.", the planet database put back, the last complete fleet list
-// written, the key wait and screen restore of a windowed run. Answers the
-// exit code: 0, or the run-time error's code when a file operation of this
-// clean-up failed.
+// file." as StopRun ends a run; no file has been changed. Answers 1.
 int StopOnCaptureError(RunState& state);
+
+// The parts of a run that --follow repeats on each update.
+// The exit code of a run stopped by a failed file operation.
+int FileErrorCode(const RunState& state);
+// Opens the scratch file the planet reports are appended to.
+bool StartCapturedPlanets(RunState& state);
+// Whether the scan found nothing of the game: no section, no report.
+bool NothingRead(const RunState& state);
+// The empire the data of the folder (as they stood before the run) are of:
+// the name in Profilo.Dat, empty while there is none.
+std::string FolderEmpire(const RunState& state);
+// A capture of another empire than the folder's is refused before anything
+// changes, unless the run starts a new game: the empire the capture's
+// profile or one of its greetings names, empty when each is the folder's
+// or the capture names none.
+std::string OtherEmpire(const RunState& state);
+// The refusal of a capture of the empire `other`.
+std::string OtherEmpireMessage(const RunState& state, const std::string& other);
 
 // The report line of a run stopped by a failed file operation, "Runtime
 // error N at <operation> <file>."; empty when no file operation failed.
@@ -49,9 +68,11 @@ std::string RuntimeErrorLine(const RunState& state);
 // stopped by a file operation, and ends the program with `code`.
 [[noreturn]] void EndProgram(RunState& state, int code);
 
-// The whole run. `args` are the command-line arguments after the program
-// name. Answers the exit code: 1 after "File not found.", the DOS error
-// code after a failed file operation (see RuntimeErrorLine), else 0.
+// The whole run. `args` holds the capture name, if any (options are taken
+// by main and set in `state`). Answers the exit code: 0 for a run that did
+// its job, 1 for every refusal ("File not found: NAME", "Error encountered
+// in capture file.", a capture with nothing to read or of another empire),
+// the DOS error code after a failed file operation (see RuntimeErrorLine).
 int RunHarvex(RunState& state, const std::vector<std::string>& args);
 
 }  // namespace harvex

@@ -74,50 +74,63 @@ void ForEachRecord(std::span<uint8_t> records, Each each) {
     }
 }
 
-// The player's empire from the empire list and the profile as they stand
-// after the scan: this run's, or the files of earlier runs.
-PlayerEmpire LoadPlayerEmpire() {
+// The player's empire from the empire list and the profile of this run,
+// or where it read none, of the files of earlier runs (none in a new game).
+PlayerEmpire LoadPlayerEmpire(const RunState& state) {
     std::vector<ec::EmpireRecord> empires;
     std::vector<ec::ProfileRecord> profiles;
-    if (ec::FileExists(kEmpiresFile))
-        (void)ec::ReadAllRecords(ec::ResolveName(kEmpiresFile), empires);
-    if (ec::FileExists(kProfileFile))
-        (void)ec::ReadAllRecords(ec::ResolveName(kProfileFile), profiles);
+    if (state.empire_list) {
+        empires = *state.empire_list;
+    } else if (!state.new_game && ec::FileExists(BaselineName(state, kEmpiresFile))) {
+        (void)ec::ReadAllRecords(ec::ResolveName(BaselineName(state, kEmpiresFile)), empires);
+    }
+    if (state.profile_done) {
+        profiles = {state.profile};
+    } else if (!state.new_game && ec::FileExists(BaselineName(state, kProfileFile))) {
+        (void)ec::ReadAllRecords(ec::ResolveName(BaselineName(state, kProfileFile)), profiles);
+    }
     return FindPlayerEmpire(empires, profiles.empty() ? ec::ProfileRecord{} : profiles.front());
 }
 
-// The merged database, written under a temporary name as it is produced.
-// The first failed write is kept and reported once the whole database has
-// been gone through, so every message line comes as it does without it.
+// The merged database, written under the database's temporary name as it
+// is produced. The first failed write is kept and reported once the whole
+// database has been gone through, so every message line comes as it does
+// without it. Whether any byte differs from the database is noted on the
+// way.
 class MergedOutput {
   public:
-    explicit MergedOutput(const std::string& name) : writer_(name) { result_ = writer_.Create(); }
+    explicit MergedOutput(ec::DurableWriter& writer) : writer_(writer) {
+        result_ = writer_.Create();
+    }
     void Put(std::span<const uint8_t> bytes) {
         if (result_.Ok()) result_ = writer_.Write(bytes);
     }
     const ec::FileResult& Result() const { return result_; }
-    ec::FileResult Commit() { return writer_.Commit(); }
 
   private:
-    ec::DurableWriter writer_;
+    ec::DurableWriter& writer_;
     ec::FileResult result_;
 };
 
 }  // namespace
 
-bool UpdatePlanetDatabase(RunState& state) {
+bool MergePlanetDatabase(RunState& state, ec::DurableWriter& out, bool& changed) {
+    changed = false;
     WriteLine(state, "Updating file........");
     OpenSectionWindow(state, SectionWindow::kUpdate);
 
-    if (!state.new_planets.IsOpen()) {
-        const std::string name = ec::ResolveName(kNewPlanetsFile);
-        if (!FileOk(state, state.new_planets.Open(name), "open", name)) return false;
-    }
     // The captured records were written through a buffer: a write that
     // failed at the disk is reported here as the write error it is.
     if (!FileOk(state, state.new_planets.Flush(), "write", state.new_planets.Name())) return false;
-    const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
-    if (!FileOk(state, state.old_planets.Open(tmp_name), "open", tmp_name)) return false;
+    // A new game starts from an empty database; so does a folder without one.
+    const std::string database = BaselineName(state, kDatabaseFile);
+    const bool database_read = !state.new_game && ec::FileExists(database);
+    if (database_read) {
+        const std::string name = ec::ResolveName(database);
+        if (!FileOk(state, state.old_planets.Open(name), "open", name)) return false;
+    } else {
+        changed = true;  // the file is created
+    }
 
     CoordinateMerge merge(state.listing_read);
     std::vector<uint8_t> block(kBlockRecords * kRecordSize);
@@ -131,60 +144,55 @@ bool UpdatePlanetDatabase(RunState& state) {
         });
     if (!captured_read) return false;
     if (!state.known_planets.empty() || !state.year_reports.planets.empty()) {
-        const PlayerEmpire player = LoadPlayerEmpire();
+        const PlayerEmpire player = LoadPlayerEmpire(state);
         merge.TakeKnown(LatestForeignPlanets(state.known_planets, player));
         merge.TakeReports(state.year_reports.planets, state.known_planets, player);
     }
 
     // The database goes through the merge block by block into the
-    // temporary file that takes the place of Planets.tmp once it is
-    // complete and on the disk.
-    // "Serching" is the original program's own spelling, kept on purpose.
-    WriteLine(state, "Serching Captured Planets...");
-    MergedOutput out(tmp_name);
+    // temporary file that takes its place once the whole run has
+    // succeeded.
+    WriteLine(state, "Serching Captured Planets...");  // the game's own misspelling, kept
+    MergedOutput merged(out);
     std::string lost_name;
-    const bool database_read =
-        ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
-            ForEachRecord(records, [&](CoordinateMerge::Record record) {
-                if (merge.ApplyToDatabaseRecord(record, lost_name))
-                    WriteLine(state, "Lost " + lost_name);
+    std::vector<uint8_t> before;
+    if (database_read) {
+        const bool read_whole =
+            ReadInBlocks(state, state.old_planets, block, tail, [&](std::span<uint8_t> records) {
+                if (!changed) before.assign(records.begin(), records.end());
+                ForEachRecord(records, [&](CoordinateMerge::Record record) {
+                    if (merge.ApplyToDatabaseRecord(record, lost_name))
+                        WriteLine(state, "Lost " + lost_name);
+                });
+                if (!changed && !std::equal(before.begin(), before.end(), records.begin()))
+                    changed = true;
+                merged.Put(records);
             });
-            out.Put(records);
-        });
-    if (!database_read) return false;
+        if (!read_whole) return false;
+    }
     // A damaged tail stays unless a record is appended over it.
     if (merge.AppendedCount() == 0) {
-        out.Put(tail);
+        merged.Put(tail);
     } else {
+        changed = true;
         std::size_t filled = 0;
         merge.ForEachAppended([&](CoordinateMerge::ConstRecord record) {
             if (filled == block.size()) {
-                out.Put(block);
+                merged.Put(block);
                 filled = 0;
             }
             std::copy(record.begin(), record.end(), block.begin() + filled);
             filled += kRecordSize;
         });
-        out.Put(std::span<const uint8_t>(block.data(), filled));
+        merged.Put(std::span<const uint8_t>(block.data(), filled));
     }
 
-    if (state.old_planets.Close() != ec::IoError::kNone) {
-        WriteLine(state, "Warning : Error on file Planets.TMP");
-        WaitForKey(state);
-    }
-    if (!FileOk(state, out.Result()) || !FileOk(state, out.Commit())) return false;
-    const std::string captured_name = state.new_planets.Name();
-    if (!FileOk(state, state.new_planets.Seek(0), "seek", captured_name)) return false;
-    if (state.new_planets.Close() != ec::IoError::kNone) {
-        WriteLine(state, "Warning : Error on file Planets.Dat");
+    if (database_read && state.old_planets.Close() != ec::IoError::kNone) {
+        WriteLine(state, "Warning : Error on file Planets.dat");
         WaitForKey(state);
     }
     CloseSectionWindow(state);
-
-    if (!FileOk(state, ec::EraseFile(captured_name), "erase", captured_name)) return false;
-    if (!FileOk(state, ec::RenameFile(tmp_name, kDatabaseFile), "rename", tmp_name)) return false;
-    WriteLine(state, "Harvex. Complete.");
-    return true;
+    return FileOk(state, merged.Result()) && FileOk(state, out.Finish());
 }
 
 }  // namespace harvex

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "common/records.h"
 
 namespace harvex {
@@ -26,13 +27,14 @@ struct RunState;
 std::vector<std::size_t> MergePlanets(const std::vector<ec::PlanetRecord>& captured,
                                       std::vector<ec::PlanetRecord>& database, bool listing_read);
 
-// The whole update after the scan: messages, the "Update" window, the merged
-// database written over Planets.tmp through a temporary file, the captured
-// Planets.Dat deleted and Planets.tmp renamed to Planets.dat. Both files
-// are read in blocks and the merged records written as they come, so the
-// memory used does not grow with the database. A run stopped at any point
-// leaves either the old or the merged database as Planets.tmp (or the
-// merged one as Planets.dat). False when a file operation failed.
-bool UpdatePlanetDatabase(RunState& state);
+// The merge after the scan: messages, the "Update" window, the captured
+// planets (state.new_planets) folded into Planets.dat (an empty database
+// in a new game or where there is none) and the result written through
+// `out`, which this creates and finishes but does not put in place: the
+// database itself is not changed. Both files are read in blocks and the
+// merged records written as they come, so the memory used does not grow
+// with the database. `changed` tells whether the result differs from the
+// database. False when a file operation failed.
+bool MergePlanetDatabase(RunState& state, ec::DurableWriter& out, bool& changed);
 
 }  // namespace harvex

@@ -1,8 +1,5 @@
 #include "profile.h"
 
-#include <vector>
-
-#include "common/durable_file.h"
 #include "flow.h"
 #include "layout_reader.h"
 #include "report_layouts.h"
@@ -32,9 +29,6 @@ bool ReadProfile(RunState& state) {
             ApplyProfileLine(state.line, state.profile);
         }
     }
-    std::vector<uint8_t> image;
-    ec::AppendRecord(image, state.profile);
-    if (!FileOk(state, ec::WriteFileDurably(kProfileFile, image))) return false;
     state.profile_done = true;
     WriteLine(state, "Searching planets data .....");
     return true;

@@ -22,18 +22,24 @@
 namespace harvex {
 
 // The data files as Harvex spells them (the shared names in
-// common/file_names.h). The captured planets are written under the
-// database's name in Harvex's own spelling while the database itself stands
-// aside as Planets.Tmp.
+// common/file_names.h). Names are matched without regard to letter case
+// (ec::ResolveName).
 inline constexpr const char* kDatabaseFile = ec::kPlanetsFile;
-inline constexpr const char* kNewPlanetsFile = "Planets.Dat";  // captured planets
-inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";  // database under update
+// The name the captured planets' scratch file goes by in messages.
+inline constexpr const char* kNewPlanetsFile = "Planets.Dat";
+// The database as an interrupted run of an earlier version left it.
+inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";
 inline constexpr const char* kFleetsFile = ec::kFleetsFile;
 inline constexpr const char* kStarbasesFile = ec::kStarbasesFile;
 inline constexpr const char* kEmpiresFile = ec::kEmpiresFile;
 inline constexpr const char* kProfileFile = ec::kProfileFile;
 
 enum class PlanetsWindow { kNotYetOpened, kOpen, kClosed };
+
+struct RunState;
+// Where a run reads the data file `name` as it stood before the run: the
+// data folder, or the baseline folder of a --follow run.
+std::string BaselineName(const RunState& state, std::string_view name);
 
 struct RunState {
     // The console everything is written to. `owned_console`, when set, is
@@ -43,6 +49,22 @@ struct RunState {
     std::unique_ptr<conkit::Console> owned_console;
     conkit::WindowState windows;  // the window kit of a windowed run
 
+    std::string capture_name;  // as given, with .CAP added to a name without a dot
+    // The folder a relative capture name is found from, when the program
+    // works in another folder than the one it was started in (-C DIR).
+    std::string capture_folder;
+    std::string capture_path;  // the capture as opened
+    // --new-game: the run starts from empty data files (the old ones go to
+    // the history) and takes a capture of any empire.
+    bool new_game = false;
+
+    // A run of --follow: the data files as they stood before the session
+    // are read from `baseline_folder` (the files in the data folder may hold
+    // an earlier update of the same session); the history entry and the
+    // backups are made by the first update that changes a file, with every
+    // data file in the entry (`history_kept` once that is done).
+    std::string baseline_folder;
+    bool history_kept = false;
     ec::TextReader capture;
     // The capture line read last: a view of the reader's bytes, valid until
     // the next line is read.
@@ -58,16 +80,19 @@ struct RunState {
     uint16_t fleets_updated = 0;
     uint16_t bases_found = 0;
 
-    // The planet files, open while the planets are captured and merged.
-    // Imperi.Dat and Profilo.Dat are written whole (through a temporary
-    // file) by their readers when their section is complete.
-    ec::RecordFile new_planets{ec::PlanetRecord::kSize};  // Planets.Dat, captured planets
-    ec::RecordFile old_planets{ec::PlanetRecord::kSize};  // Planets.Tmp, the database
+    // The planet files: the captured planets (a scratch file without a name,
+    // which the planet reports are appended to) and the database, read by
+    // the merge.
+    ec::RecordFile new_planets{ec::PlanetRecord::kSize};
+    ec::RecordFile old_planets{ec::PlanetRecord::kSize};
 
-    // The records of the last complete fleet list and starbase table,
-    // written to Navi.Dat and StarBase.Dat once at the end of the run (a
-    // later list in the same capture replaces an earlier one). Empty while
-    // the capture held none.
+    // What the sections read, written to their files only at the end of a
+    // run that succeeded (UpdateDataFiles): the empire list (Imperi.Dat),
+    // the profile (state.profile when profile_done, Profilo.Dat), and the
+    // records of the last complete fleet list and starbase table (Navi.Dat,
+    // StarBase.Dat; a later list in the same capture replaces an earlier
+    // one). Empty while the capture held none.
+    std::optional<std::vector<ec::EmpireRecord>> empire_list;
     std::optional<std::vector<uint8_t>> fleet_list;
     std::optional<std::vector<uint8_t>> starbase_list;
 
@@ -87,10 +112,6 @@ struct RunState {
     bool capture_error = false;  // a report broke the expected layout
     ec::FileResult file_error;   // a file operation failed (run-time error)
 
-    // The planet database has been moved to Planets.Tmp for this run; a
-    // stop before the merge puts it back.
-    bool database_moved = false;
-
     // Records under construction by the readers.
     ec::PlanetRecord planet;    // the planet reader's record (reset state: own_flag 1)
     ec::ProfileRecord profile;  // empty at program start
@@ -102,5 +123,10 @@ struct RunState {
     // What the reports of the past year gave, applied after the scan.
     YearReportsState year_reports;
 };
+
+inline std::string BaselineName(const RunState& state, std::string_view name) {
+    if (state.baseline_folder.empty()) return std::string(name);
+    return state.baseline_folder + "/" + std::string(name);
+}
 
 }  // namespace harvex

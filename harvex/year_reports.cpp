@@ -82,7 +82,7 @@ void MarkPlace(YearReportsState& reports, int x, int y) {
 
 // The cells of Planets.Pos and of the planet database as it stood before
 // this run.
-void LoadPlaces(YearReportsState& reports) {
+void LoadPlaces(const RunState& state, YearReportsState& reports) {
     reports.places_loaded = true;
     std::vector<uint8_t> grid;
     if (ec::FileExists(kPositionsFile) &&
@@ -90,10 +90,9 @@ void LoadPlaces(YearReportsState& reports) {
         grid.size() >= ec::PositionGrid::kSize) {
         for (std::size_t i = 0; i < ec::PositionGrid::kSize; ++i) reports.places[i] = grid[i] != 0;
     }
-    // While the run lasts the database stands as Planets.Tmp beside the
-    // captured planets' Planets.Dat.
-    const char* database = ec::FileExists(kOldPlanetsFile) ? kOldPlanetsFile : kDatabaseFile;
-    if (!ec::FileExists(database)) return;
+    // A --follow run reads the database as it stood before the session.
+    const std::string database = BaselineName(state, kDatabaseFile);
+    if (state.new_game || !ec::FileExists(database)) return;
     ec::RecordFile file(ec::PlanetRecord::kSize);
     if (file.Open(ec::ResolveName(database)) != ec::IoError::kNone) return;
     std::vector<uint8_t> block(ec::PlanetRecord::kSize * 4096);
@@ -115,7 +114,7 @@ void LoadPlaces(YearReportsState& reports) {
 // or among the planets this capture has shown so far.
 bool IsPlanetPlace(RunState& state, int x, int y) {
     YearReportsState& reports = state.year_reports;
-    if (!reports.places_loaded) LoadPlaces(reports);
+    if (!reports.places_loaded) LoadPlaces(state, reports);
     for (; reports.known_seen < state.known_planets.size(); ++reports.known_seen) {
         const ec::PlanetRecord& k = state.known_planets[reports.known_seen].record;
         MarkPlace(reports, k.x, k.y);
@@ -252,8 +251,9 @@ bool NewContactsContent(RunState& state, std::optional<std::vector<uint8_t>>& co
     content.reset();
     if (state.year_reports.contacts.empty()) return true;
     std::vector<ec::ContactRecord> stored;
-    if (ec::FileExists(ec::kContactsFile)) {
-        const std::string name = ec::ResolveName(ec::kContactsFile);
+    const std::string file = BaselineName(state, ec::kContactsFile);
+    if (!state.new_game && ec::FileExists(file)) {
+        const std::string name = ec::ResolveName(file);
         if (!FileOk(state, ec::ReadContacts(name, stored), "read", name)) return false;
         std::erase_if(stored, [](const ec::ContactRecord& c) { return !ec::ContactIsUsable(c); });
     }
@@ -261,12 +261,6 @@ bool NewContactsContent(RunState& state, std::optional<std::vector<uint8_t>>& co
     content.emplace();
     for (const ec::ContactRecord& c : stored) ec::AppendRecord(*content, c);
     return true;
-}
-
-bool WriteContactsFile(RunState& state) {
-    std::optional<std::vector<uint8_t>> content;
-    if (!NewContactsContent(state, content)) return false;
-    return !content || FileOk(state, ec::WriteFileDurably(ec::kContactsFile, *content));
 }
 
 }  // namespace harvex

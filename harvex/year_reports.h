@@ -77,10 +77,6 @@ struct YearReportsState {
 // file could not be read.
 bool NewContactsContent(RunState& state, std::optional<std::vector<uint8_t>>& content);
 
-// Writes that content through the durable path. False when a file
-// operation failed.
-bool WriteContactsFile(RunState& state);
-
 // Reads the reports that begin at the current line (a report header), one
 // after the other, and what they give. Returns on the end of the last
 // report, at the end of the capture, or on a line that is no report line,

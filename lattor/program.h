@@ -24,18 +24,29 @@ inline constexpr std::string_view kUsageLine = "Lattor [capture_file]";
 
 // The grid file. It is written only when a map has been read, through a
 // temporary file renamed into place (ec::WriteFileDurably), so a failed or
-// stopped run leaves the previous grid as it was.
+// stopped run leaves the previous grid as it was. The grid it replaces is
+// kept in the history of the runs (ec::KeepInHistory).
 inline constexpr std::string_view kPositionFileName = "Planets.pos";
 
-// How a run ended; each one exits with code 0.
+// How a run ended.
 enum class RunEnd {
-    kUsage,         // no parameter
-    kFileNotFound,  // the capture could not be opened
-    kMapWritten,    // FinishMap
-    kMapError,      // FailMap
+    kUsage,         // no parameter (exit 0)
+    kFileNotFound,  // the capture could not be opened (exit 1)
+    kMapWritten,    // FinishMap: the grid written, or already as the map (exit 0)
+    kMapError,      // FailMap (exit 1)
+    kOtherGalaxy,   // a map of another galaxy than the stored grid's (exit 1)
 };
 
 int ExitCode(RunEnd end);
+
+// What the command line adds to a run besides the capture.
+struct RunOptions {
+    // The stored grid is replaced whatever galaxy it holds (--new-game).
+    bool new_game = false;
+    // The folder a relative capture name is found from (-C DIR); empty:
+    // the current folder.
+    std::string capture_folder;
+};
 
 // Program-wide state, one instance per run.
 struct Lattor {
@@ -43,6 +54,9 @@ struct Lattor {
 
     conkit::Console& con;
     conkit::WindowState windows;
+    RunOptions options;
+    std::string capture_name;  // as given
+    std::string capture_path;  // the capture as opened
     int saved_mode = 0;
     bool title_shown = false;
     uint8_t planets_found = 0;
@@ -53,7 +67,8 @@ struct Lattor {
 
 // The whole program; `params` are the command-line parameters without the
 // program name.
-RunEnd RunLattor(conkit::Console& con, std::span<const std::string> params);
+RunEnd RunLattor(conkit::Console& con, std::span<const std::string> params,
+                 const RunOptions& options = {});
 
 // The steps of a run, in the order RunLattor calls them.
 void WriteBanner(Lattor& app);

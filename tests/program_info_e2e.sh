@@ -2,7 +2,8 @@
 # --help and --version of the three programs through the real binaries:
 # usage on standard output and exit code 0, "<name> <version>" and exit code
 # 0, no file touched, no key waited for; an argument that only looks like
-# them keeps its old meaning.
+# them is an unknown option of the converters (the usage on standard error,
+# exit code 2) and keeps its old meaning for the viewer.
 # Arguments: VERSION LATTOR HARVEX QUINDAR
 set -uo pipefail
 source "$(dirname "$0")/lib/work_dir.sh"
@@ -40,16 +41,20 @@ done
 
 # name | argument | exit code | a line the old behaviour prints
 lookalikes=(
-    "lattor|--helpx|0|File not found!"
-    "lattor|-version|0|File not found!"
-    "harvex|--HELP|1|File not found."
-    "harvex|--version.cap|1|File not found."
+    "lattor|--helpx|2|lattor: unknown option '--helpx'"
+    "lattor|-version|2|lattor: unknown option '-version'"
+    "harvex|--HELP|2|harvex: unknown option '--HELP'"
+    "harvex|--version.cap|2|harvex: unknown option '--version.cap'"
     "quindar|-help|1|Graphics error: "
 )
 for case in "${lookalikes[@]}"; do
     IFS='|' read -r name arg code line <<<"$case"
     run "$name" "$arg"
     [ "$rc" -eq "$code" ] || fail "$name $arg: exit code $rc, expected $code ($out)"
-    grep -qF -- "$line" out || fail "$name $arg: no '$line' in: $out"
-    echo "ok: $name $arg keeps its meaning"
+    grep -qF -- "$line" out err || fail "$name $arg: no '$line' in: $out $err"
+    if [ "$code" -eq 2 ]; then
+        grep -q "^Usage: $name" err || fail "$name $arg: no usage on standard error"
+        [ -z "$(ls -A run)" ] || fail "$name $arg created $(ls -A run)"
+    fi
+    echo "ok: $name $arg"
 done

@@ -132,32 +132,6 @@ TEST(DurableCopy, AShortWriteIsAnErrorAndKeepsTheOldBackup) {
     EXPECT_FALSE(std::filesystem::exists(TempNameFor("Planets.bak")));
 }
 
-// A backup as a second name of the file: it replaces an older backup, a
-// second link of the same pair leaves no temporary file, a file replaced
-// whole afterwards leaves the backup with the old content, and a missing
-// source leaves the backup as it was.
-TEST(DurableLink, ASecondNameOfTheFileReplacesTheBackup) {
-    TempDir dir;
-    WriteBytes("Planets.Dat", {1, 2, 3});
-    WriteBytes("Planets.bak", {9});
-    EXPECT_FALSE(SameFile("Planets.dat", "Planets.bak"));
-    ASSERT_TRUE(LinkFileDurably("planets.dat", "PLANETS.BAK").Ok());
-    EXPECT_TRUE(SameFile("Planets.dat", "Planets.bak"));
-    EXPECT_EQ(ReadBytes("Planets.bak"), (std::vector<uint8_t>{1, 2, 3}));
-    ASSERT_TRUE(LinkFileDurably("Planets.dat", "Planets.bak").Ok());
-    EXPECT_FALSE(std::filesystem::exists(TempNameFor("Planets.bak")));
-
-    ASSERT_TRUE(WriteFileDurably("Planets.dat", std::vector<uint8_t>{4, 5}).Ok());
-    EXPECT_FALSE(SameFile("Planets.dat", "Planets.bak"));
-    EXPECT_EQ(ReadBytes("Planets.bak"), (std::vector<uint8_t>{1, 2, 3}));
-
-    const FileResult absent = LinkFileDurably("absent", "Planets.bak");
-    EXPECT_FALSE(absent.Ok());
-    EXPECT_EQ(absent.Place(), "link Planets.bak");
-    EXPECT_EQ(ReadBytes("Planets.bak"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_FALSE(SameFile("absent", "absent"));
-}
-
 // Pieces written, and the rest of a file copied after them: through the
 // system's copy for a file, through read and write for a pipe, which the
 // system cannot copy from.

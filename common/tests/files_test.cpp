@@ -55,7 +55,7 @@ TEST(FileNames, CreatingReusesTheExistingSpelling) {
     EXPECT_TRUE(ReadBytes("Planets.Dat").empty());
 }
 
-TEST(FileOperations, RenameEraseAndReplace) {
+TEST(FileOperations, RenameAndErase) {
     TempDir dir;
     WriteBytes("Planets.Dat", {1});
     EXPECT_EQ(RenameFile("planets.dat", "Planets.Tmp"), IoError::kNone);
@@ -63,11 +63,9 @@ TEST(FileOperations, RenameEraseAndReplace) {
     EXPECT_FALSE(FileExists("planets.dat"));
     EXPECT_EQ(RenameFile("missing.dat", "x.dat"), IoError::kFileNotFound);
     WriteBytes("Other.Dat", {2});
-    // Renaming onto an existing name fails as it does on DOS...
+    // Renaming onto an existing name fails as it does on DOS.
     EXPECT_EQ(RenameFile("Planets.Tmp", "OTHER.DAT"), IoError::kAccessDenied);
-    // ...while ReplaceFile takes the existing name's place.
-    EXPECT_EQ(ReplaceFile("Planets.Tmp", "OTHER.DAT"), IoError::kNone);
-    EXPECT_EQ(ReadBytes("Other.Dat"), std::vector<uint8_t>{1});
+    EXPECT_EQ(ReadBytes("Other.Dat"), std::vector<uint8_t>{2});
     EXPECT_EQ(EraseFile("other.dat"), IoError::kNone);
     EXPECT_EQ(EraseFile("other.dat"), IoError::kFileNotFound);
 }
@@ -160,7 +158,6 @@ TEST(RecordFiles, FailedBufferedWriteIsReportedLater) {
     using Report = IoError (*)(RecordFile&);
     const std::vector<std::pair<const char*, Report>> reports = {
         {"Flush", [](RecordFile& f) { return f.Flush(); }},
-        {"Sync", [](RecordFile& f) { return f.Sync(); }},
         {"Size",
          [](RecordFile& f) {
              long n;

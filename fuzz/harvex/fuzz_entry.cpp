@@ -163,7 +163,9 @@ void RunOne(const uint8_t* data, std::size_t size) {
     state.old_planets.Close();
 
     if (!state.file_error.Ok()) Broken("file error: " + RuntimeErrorLine(state));
-    if (code != 0) Broken("exit code " + std::to_string(code));
+    // 1: a capture refused as a whole (a broken report, nothing to read,
+    // another empire's), which changes nothing.
+    if (code != 0 && code != 1) Broken("exit code " + std::to_string(code));
     for (const auto& e : fs::directory_iterator(".")) {
         const std::string n = e.path().filename().string();
         std::string lower = n;
@@ -171,17 +173,18 @@ void RunOne(const uint8_t* data, std::size_t size) {
         if (lower.ends_with(".new") || lower == "planets.tmp") Broken("left behind: " + n);
     }
     const auto names = DatabaseNames();
+    if (code == 1) {
+        const std::vector<uint8_t> after =
+            names.empty() ? std::vector<uint8_t>{} : ReadFile(names.front());
+        if (names.size() > 1 || after != before) Broken("a refused capture changed the database");
+        return;
+    }
     if (names.size() != 1) Broken("planet databases: " + std::to_string(names.size()));
     const std::vector<uint8_t> after = ReadFile(names.front());
-    if (state.capture_error) {
-        if (after != before) Broken("a capture error changed the database");
-    } else {
-        const auto now = Coordinates(after);
-        for (const auto& cell : Coordinates(before)) {
-            if (!now.count(cell))
-                Broken("lost planet " + std::to_string(cell.first) + "," +
-                       std::to_string(cell.second));
-        }
+    const auto now = Coordinates(after);
+    for (const auto& cell : Coordinates(before)) {
+        if (!now.count(cell))
+            Broken("lost planet " + std::to_string(cell.first) + "," + std::to_string(cell.second));
     }
 }
 

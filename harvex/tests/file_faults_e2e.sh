@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real binary meeting files it cannot read or write:
-#  - a full disk while the backups are written: the run-time error report
-#    of the backup, and no data file or backup changed;
+#  - a full disk during a run: the run-time error report of the first write
+#    that fails (the captured planets, which are written first), and no
+#    data file, backup or history entry changed;
 #  - a capture that exists but cannot be read (a folder, no read
 #    permission): the run-time error report of its opening, code 5;
 #  - read-only data files keep their permission bits when replaced.
@@ -25,7 +26,7 @@ folder_state() {
     done
 }
 
-new_case "full disk while backing up"
+new_case "full disk"
 make_small_disk "$WORK/disk"
 cd "$WORK/disk"
 for i in $(seq 1 400); do planet_record "$((i % 45 + 1))" "$((i / 45 + 1))" 1 0 "P$i" "Seen"; done >Planets.dat
@@ -36,7 +37,7 @@ before="$(folder_state)"
 fill_disk "$WORK/disk"
 rc=0; on_full_disk "$HARVEX" game.cap </dev/null >"$WORK/out" 2>&1 || rc=$?
 [ "$rc" -eq 101 ] || fail "exit code $rc"
-[ "$(out_lines "$WORK/out" | tail -n 1)" = "Runtime error 101 at write Planets.bak." ] ||
+[ "$(out_lines "$WORK/out" | tail -n 1)" = "Runtime error 101 at write Planets.Dat." ] ||
     fail "last line: $(out_lines "$WORK/out" | tail -n 1)"
 [ "$(folder_state)" = "$before" ] || fail "files changed: $(folder_state)"
 free_disk "$WORK/disk"
@@ -68,7 +69,8 @@ rc=0; "${as_user[@]}" "$HARVEX" game.cap </dev/null >out 2>&1 || rc=$?
 [ "$(folder_state)" = "$before" ] || fail "files changed"
 rm -f out
 rc=0; "${as_user[@]}" "$HARVEX" absent.cap </dev/null >out 2>&1 || rc=$?
-[ "$rc" -eq 1 ] && [ "$(out_lines out | tail -n 1)" = "File not found." ] || fail "a missing capture: $rc"
+[ "$rc" -eq 1 ] && [ "$(out_lines out | tail -n 1)" = "File not found: absent.cap" ] ||
+    fail "a missing capture: $rc"
 
 new_case "read-only data files keep their permission bits"
 planet_record 10 10 1 0 "Home" "Seen" >Planets.dat

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main paths of a Harvex run, with the real binary in a temporary
 # directory: usage, missing capture, first run, empire list and profile,
-# backups, a capture error and a capture with no sections.
+# backups, a capture error and a capture with nothing of the game (both
+# refused with exit status 1, every file as it was).
 source "$(dirname "$0")/e2e_lib.sh"
 
 MAKER="Harvex v.1.00 - the Esterian Conquest companion"
@@ -32,14 +33,15 @@ new_case "missing capture"
 printf 'keep' >Planets.dat
 rc=0; "$HARVEX" GAME1 </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 1 ] || fail "exit code $rc"
-expect_output out "Searching GAME1.CAP" "$MAKER" "$PROGRAM" "File not found."
+expect_output out "Searching GAME1.CAP" "$MAKER" "$PROGRAM" "File not found: GAME1.CAP"
 [ "$(ls -A | sort | tr '\n' ' ')" = "Planets.dat out " ] || fail "files touched: $(ls -A)"
 
 new_case "a name typed at the prompt gets the default extension"
 rc=0; printf 'GAME1\n' | "$HARVEX" >out 2>&1 || rc=$?
 [ "$rc" -eq 1 ] || fail "exit code $rc"
 out_lines out | grep -qF "Searching GAME1.CAP" || fail "no search line: $(out_lines out)"
-[ "$(out_lines out | tail -n 1)" = "File not found." ] || fail "last line: $(out_lines out | tail -n 1)"
+[ "$(out_lines out | tail -n 1)" = "File not found: GAME1.CAP" ] ||
+    fail "last line: $(out_lines out | tail -n 1)"
 
 new_case "a name with a dot is used unchanged"
 rc=0; "$HARVEX" game1.txt </dev/null >out 2>&1 || rc=$?
@@ -50,25 +52,23 @@ out_lines out | head -n 1 | grep -qxF "Searching game1.txt" || fail "name change
 new_case "first run, capture without sections"
 capture GAME1.CAP "Welcome to the game" "nothing to see here"
 rc=0; "$HARVEX" GAME1 </dev/null >out 2>&1 || rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ "$rc" -eq 1 ] || fail "exit code $rc"
 expect_output out "Searching GAME1.CAP" "$MAKER" "$PROGRAM" \
-    "Searching enemy Empires data ....." "Updating file........" \
-    "Serching Captured Planets..." "Harvex. Complete." \
-    "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
-[ "$(ls -A | sort | tr '\n' ' ')" = "GAME1.CAP Planets.dat out " ] || fail "files: $(ls -A)"
-[ ! -s Planets.dat ] || fail "Planets.dat not empty"
+    "Searching enemy Empires data ....." \
+    "Nothing to read in GAME1.CAP: no report of the game was found."
+[ "$(ls -A | sort | tr '\n' ' ')" = "GAME1.CAP out " ] || fail "files: $(ls -A)"
 
 new_case "capture without the planet listing keeps every planet as it was"
-capture none.cap "just chatter"
+capture none.cap "      Empire Name: Zed League" "" "$RULE"
 { planet_record 3 4 1 0 "Home" "Prod"; planet_record 9 9 0 5 "Enemy" "seen"; } >Planets.dat
 cp Planets.dat expected.dat
 printf 'old fleets' >Navi.Dat
 rc=0; "$HARVEX" none.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
-expect_output out "Searching none.cap" "$MAKER" "$PROGRAM" "Backing up Planets.dat" "Backing up Navi.Dat" \
-    "Searching enemy Empires data ....." "Updating file........" \
-    "Serching Captured Planets..." "Harvex. Complete." \
-    "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
+expect_output out "Searching none.cap" "$MAKER" "$PROGRAM" \
+    "Searching enemy Empires data ....." "Searching planets data ....." "Updating file........" \
+    "Serching Captured Planets..." "Backing up Planets.dat" "Backing up Navi.Dat" \
+    "Harvex. Complete." "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
 same_bytes Planets.dat expected.dat
 [ "$(cat Navi.Dat)" = "old fleets" ] || fail "Navi.Dat changed"
 [ ! -e Planets.tmp ] && [ ! -e Planets.Tmp ] || fail "Planets.tmp left"
@@ -112,6 +112,9 @@ for f in Planets.dat Navi.Dat Imperi.Dat Profilo.Dat StarBase.Dat; do
     head -c $((RANDOM % 5000 + 1)) /dev/urandom >"$f"
     cp "$f" "before.$f"
 done
+# The profile of the same empire: a capture of another one is refused.
+{ pstr 20 "Zed League"; head -c $((RANDOM % 500 + 170)) /dev/urandom; } >Profilo.Dat
+cp Profilo.Dat before.Profilo.Dat
 # A planet database whose planets are not the player's (nothing is lost).
 for i in $(seq 1 45); do planet_record "$i" 7 0 100 "Planet $i" "seen"; done >Planets.dat
 cp Planets.dat before.Planets.dat
@@ -121,11 +124,10 @@ printf 'stale' >Planets.bak
 rc=0; "$HARVEX" GAME2.CAP </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
 expect_output out "Searching GAME2.CAP" "$MAKER" "$PROGRAM" \
-    "Backing up Planets.dat" "Backing up Navi.Dat" "Backing up Imperi.Dat" \
-    "Backing up Profilo.Dat" "Backing up StarBase.Dat" \
     "Searching enemy Empires data ....." "Searching profile data ....." \
-    "Searching planets data ....." "Updating file........" \
-    "Serching Captured Planets..." "Harvex. Complete." \
+    "Searching planets data ....." "Updating file........" "Serching Captured Planets..." \
+    "Backing up Planets.dat" "Backing up Navi.Dat" "Backing up Imperi.Dat" \
+    "Backing up Profilo.Dat" "Backing up StarBase.Dat" "Harvex. Complete." \
     "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
 same_bytes Imperi.Dat imperi.expected
 same_bytes Profilo.Dat profilo.expected
@@ -144,9 +146,9 @@ planet_record 1 2 1 0 "Home" "Prod" >Planets.dat
 cp Planets.dat before.dat
 rc=0; "$HARVEX" short.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
-expect_output out "Searching short.cap" "$MAKER" "$PROGRAM" "Backing up Planets.dat" \
+expect_output out "Searching short.cap" "$MAKER" "$PROGRAM" \
     "Searching enemy Empires data ....." "Searching planets data ....." "Updating file........" \
-    "Serching Captured Planets..." "Harvex. Complete." \
+    "Serching Captured Planets..." "Backing up Planets.dat" "Harvex. Complete." \
     "Warning : Possible error on file Navi.Dat" "End. (no errors detected)" ""
 same_bytes Planets.dat before.dat
 [ "$(head -c 11 Profilo.Dat | tail -c 10)" = "Zed League" ] || fail "profile name"
@@ -159,13 +161,12 @@ capture bad.cap "Empire Name              ID     Planets" "no rule here" "$RULE"
 planet_record 1 2 1 0 "Home" "Prod" >Planets.dat
 cp Planets.dat before.dat
 rc=0; "$HARVEX" bad.cap </dev/null >out 2>&1 || rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
-expect_output out "Searching bad.cap" "$MAKER" "$PROGRAM" "Backing up Planets.dat" \
+[ "$rc" -eq 1 ] || fail "exit code $rc"
+expect_output out "Searching bad.cap" "$MAKER" "$PROGRAM" \
     "Searching enemy Empires data ....." "Error encountered in capture file."
 same_bytes Planets.dat before.dat
-same_bytes Planets.bak before.dat
 [ ! -e Imperi.Dat ] || fail "Imperi.Dat written"
-[ "$(ls -A | sort | tr '\n' ' ')" = "Planets.bak Planets.dat bad.cap before.dat out " ] || fail "files: $(ls -A)"
+[ "$(ls -A | sort | tr '\n' ' ')" = "Planets.dat bad.cap before.dat out " ] || fail "files: $(ls -A)"
 
 # --- empty capture, truncated data files ---
 new_case "empty capture and truncated data files"
@@ -174,10 +175,15 @@ new_case "empty capture and truncated data files"
 cp Planets.dat before.dat
 head -c 30 /dev/urandom >Navi.Dat
 head -c 10 /dev/urandom >Imperi.Dat
+cp Navi.Dat before.navi
+cp Imperi.Dat before.imperi
 rc=0; "$HARVEX" empty.cap </dev/null >out 2>&1 || rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
-[ "$(out_lines out | tail -n 2 | head -n 1)" = "End. (no errors detected)" ] || fail "no normal end"
+[ "$rc" -eq 1 ] || fail "exit code $rc"
+[ "$(out_lines out | tail -n 1)" = "Nothing to read in empty.cap: no report of the game was found." ] ||
+    fail "last line: $(out_lines out | tail -n 1)"
 same_bytes Planets.dat before.dat
-same_bytes Planets.bak before.dat
+same_bytes Navi.Dat before.navi
+same_bytes Imperi.Dat before.imperi
+[ ! -e Planets.bak ] && [ ! -e History ] || fail "a backup or history of a run that read nothing"
 
 finish

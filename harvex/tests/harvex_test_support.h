@@ -17,7 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/durable_file.h"
 #include "conkit/headless.h"
+#include "harvex/flow.h"
+#include "harvex/merge.h"
 #include "harvex/run_state.h"
 #include "harvex/scanner.h"
 
@@ -81,6 +84,32 @@ struct Session {
     }
     std::vector<std::string> Lines() { return con.headless().TranscriptLines(); }
 };
+
+// What a scan read for Imperi.Dat and Profilo.Dat, as the end of the run
+// writes it: the records' bytes, empty when the capture held no such
+// section.
+inline std::vector<uint8_t> EmpireImage(const RunState& state) {
+    return state.empire_list ? Bytes(*state.empire_list) : std::vector<uint8_t>{};
+}
+inline std::vector<uint8_t> ProfileImage(const RunState& state) {
+    return state.profile_done ? Bytes(std::vector{state.profile}) : std::vector<uint8_t>{};
+}
+
+// Fills the scratch file of the captured planets with `records`, as the
+// planet reports of a capture do.
+inline void CapturePlanets(RunState& state, const std::vector<ec::PlanetRecord>& records) {
+    ASSERT_EQ(state.new_planets.CreateUnnamed("Planets.Dat"), ec::IoError::kNone);
+    for (const ec::PlanetRecord& record : records)
+        ASSERT_EQ(state.new_planets.Write(record), ec::IoError::kNone);
+}
+
+// The merge of a run with its result put in place, as the end of a run
+// puts it. False when a file operation failed.
+inline bool MergeIntoDatabase(RunState& state) {
+    ec::DurableWriter out(kDatabaseFile);
+    bool changed = false;
+    return MergePlanetDatabase(state, out, changed) && FileOk(state, out.Commit());
+}
 
 // A text padded with blanks to `width` characters.
 inline std::string Pad(std::string text, std::size_t width) {
@@ -169,13 +198,17 @@ struct MergeCase {
 namespace harvex {
 using testing::At;
 using testing::Bytes;
+using testing::CapturePlanets;
+using testing::EmpireImage;
 using testing::FileBytes;
 using testing::Line;
 using testing::LinesStartingWith;
 using testing::Lost;
 using testing::MergeCase;
+using testing::MergeIntoDatabase;
 using testing::Pad;
 using testing::PlanetAt;
+using testing::ProfileImage;
 using testing::Session;
 using testing::StopsOnCaptureError;
 using testing::WriteBytes;

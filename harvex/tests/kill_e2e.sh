@@ -5,7 +5,8 @@
 # unlink, and writes spread over the run; injected with strace) and at
 # random moments. After each kill every data file is either as it was or as
 # the undisturbed run leaves it (the planet database being Planets.tmp while
-# that exists); after the run that follows, the planet database is the old
+# that exists), and Planets.bak, once there, is the database as it stood
+# before the run; after the run that follows, the planet database is the old
 # one or the new one with that run applied, byte for byte, and nothing is
 # left behind.
 #   kill_e2e.sh HARVEX SAMPLES_DIR
@@ -31,7 +32,7 @@ session() { tr -d '\r' <"$SAMPLES/session1.cap" | sed -n "$1"; }
 # The database: a first run over a capture with a planet in every cell.
 { session '1,58p'; reports 1 45 1 45; } | sed 's/$/\r/' >all.cap
 "$HARVEX" all.cap </dev/null >/dev/null 2>&1 || fail "database run failed"
-rm -f all.cap ./*.bak ./*.Bak
+rm -rf all.cap ./*.bak ./*.Bak History
 [ "$(stat -c %s Planets.dat)" -eq $((2025 * 105)) ] || fail "database of $(stat -c %s Planets.dat) bytes"
 printf 'old fleets' >Navi.Dat
 printf 'old empires' >Imperi.Dat
@@ -61,15 +62,43 @@ check_after_kill() {
     db="$(database_of)"
     cmp -s "$db" ../template/Planets.dat || cmp -s "$db" ../once/Planets.dat ||
         fail "planet database ($db) neither old nor new"
+    # The backup, once there, is the database as it stood before the run,
+    # and so is the history entry's copy, which comes whole or not at all.
+    if [ -e Planets.bak ]; then
+        cmp -s Planets.bak ../template/Planets.dat || fail "Planets.bak is not the old database"
+    fi
+    if [ -e History/0001 ]; then
+        [ -s History/0001/run.txt ] || fail "history entry without its run.txt"
+        for f in History/0001/*; do
+            [ "$f" = History/0001/run.txt ] || cmp -s "$f" "../template/${f##*/}" ||
+                fail "history copy $f"
+        done
+    fi
+    # (An entry being written when the run was killed stays as NNNN.new until
+    # the next run removes it.)
+    ls History 2>/dev/null | grep -v -e '^0001$' -e '\.new$' -q && fail "history holds $(ls History)"
+    local entries_before
+    entries_before="$(ls History 2>/dev/null | grep -c '^[0-9]*$' || true)"
+    cp "$db" ../before-next.dat
+    local old_bak=""
+    [ ! -e Planets.bak ] || old_bak="$(md5sum <Planets.bak)"
     local rc=0
     "$HARVEX" big.cap </dev/null >out 2>&1 || rc=$?
     [ "$rc" -eq 0 ] || fail "run after the kill: exit code $rc"
     cmp -s Planets.dat ../once/Planets.dat || cmp -s Planets.dat ../twice/Planets.dat ||
         fail "database after the following run is neither the old nor the new one with the run"
+    # A following run that changed something backed up the database it
+    # started from; one that changed nothing left the backup alone.
+    if [ "$(ls History 2>/dev/null | grep -c '^[0-9]*$' || true)" -gt "$entries_before" ]; then
+        cmp -s Planets.bak ../before-next.dat ||
+            fail "Planets.bak after the following run is not the database it started from"
+    else
+        [ "$(md5sum <Planets.bak)" = "$old_bak" ] || fail "Planets.bak changed by a run that changed nothing"
+    fi
     for f in Navi.Dat Imperi.Dat Profilo.Dat StarBase.Dat; do
         cmp -s "$f" "../once/$f" || fail "$f after the following run"
     done
-    for f in Planets.Tmp Planets.tmp *.new; do
+    for f in Planets.Tmp Planets.tmp *.new History/*.new; do
         [ ! -e "$f" ] || fail "$f left behind"
     done
 }

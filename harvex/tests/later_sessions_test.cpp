@@ -154,7 +154,6 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     std::vector<std::string> expected2 = {"Searching session2_v150.cap",
                                           "Harvex v.1.00 - the Esterian Conquest companion",
                                           "Capure File converter for EC(tm)."};
-    expected2.insert(expected2.end(), backups.begin(), backups.end());
     for (const char* line : {"Searching enemy Empires data .....", "Searching planets data .....",
                              "Searching profile data ....."}) {
         expected2.push_back(line);
@@ -165,10 +164,13 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     for (const char* line :
          {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
           "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
-          "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
-          "Harvex. Complete.", "End. (no errors detected)", ""}) {
+          "Working on Starbase #2", "Updating file........", "Serching Captured Planets..."}) {
         expected2.push_back(line);
     }
+    // The backups are made once the whole capture has been read.
+    expected2.insert(expected2.end(), backups.begin(), backups.end());
+    for (const char* line : {"Harvex. Complete.", "End. (no errors detected)", ""})
+        expected2.push_back(line);
     EXPECT_EQ(OutputLines("out2"), expected2);
     {
         SCOPED_TRACE("after session2_v150.cap");
@@ -185,13 +187,15 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     std::vector<std::string> expected3 = {"Searching session3_v150.cap",
                                           "Harvex v.1.00 - the Esterian Conquest companion",
                                           "Capure File converter for EC(tm)."};
+    for (const char* line : {"Searching enemy Empires data .....", "Searching planets data .....",
+                             "Searching profile data .....", "Reading planet database ..... 8",
+                             "Reading planet database ..... 1", "Updating file........",
+                             "Serching Captured Planets..."}) {
+        expected3.push_back(line);
+    }
     expected3.insert(expected3.end(), backups.begin(), backups.end());
-    for (const char* line :
-         {"Searching enemy Empires data .....", "Searching planets data .....",
-          "Searching profile data .....", "Reading planet database ..... 8",
-          "Reading planet database ..... 1", "Updating file........",
-          "Serching Captured Planets...", "Harvex. Complete.",
-          "Warning : Possible error on file Navi.Dat", "End. (no errors detected)", ""}) {
+    for (const char* line : {"Harvex. Complete.", "Warning : Possible error on file Navi.Dat",
+                             "End. (no errors detected)", ""}) {
         expected3.push_back(line);
     }
     EXPECT_EQ(OutputLines("out3"), expected3);

@@ -67,18 +67,16 @@ TEST_F(MergeFiles, FinalDatabaseAndMessages) {
     for (const auto& tc : cases) {
         for (const auto& e : std::filesystem::directory_iterator("."))
             std::filesystem::remove_all(e.path());
-        WriteBytes("Planets.Tmp", Bytes(tc.database));
-        WriteBytes("Planets.Dat", Bytes(tc.captured));
+        WriteBytes("Planets.dat", Bytes(tc.database));
         Session s;
-        s.state.database_moved = true;
+        CapturePlanets(s.state, tc.captured);
         s.state.listing_read = true;  // the capture held the planet listing
-        UpdatePlanetDatabase(s.state);
+        EXPECT_TRUE(MergeIntoDatabase(s.state)) << tc.name;
 
         EXPECT_EQ(DirectoryListing(), std::vector<std::string>{"Planets.dat"}) << tc.name;
         EXPECT_EQ(FileBytes("Planets.dat"), Bytes(tc.expected)) << tc.name;
         std::vector<std::string> lines = {"Updating file........", "Serching Captured Planets..."};
         lines.insert(lines.end(), tc.lost.begin(), tc.lost.end());
-        lines.push_back("Harvex. Complete.");
         EXPECT_EQ(s.Lines(), lines) << tc.name;
     }
 }
@@ -89,21 +87,20 @@ TEST_F(MergeFiles, PartialLastRecordKeptUnlessARecordIsAppended) {
     std::vector<uint8_t> damaged = Bytes(std::vector<ec::PlanetRecord>{home});
     damaged.insert(damaged.end(), {9, 9, 9});
 
-    WriteBytes("Planets.Tmp", damaged);
-    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{home}));
+    WriteBytes("Planets.dat", damaged);
     {
         Session s;
+        CapturePlanets(s.state, {home});
         s.state.listing_read = true;
-        UpdatePlanetDatabase(s.state);
+        EXPECT_TRUE(MergeIntoDatabase(s.state));
     }
     EXPECT_EQ(FileBytes("Planets.dat"), damaged);
 
-    std::filesystem::rename("Planets.dat", "Planets.Tmp");
-    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{fresh}));
     {
         Session s;
+        CapturePlanets(s.state, {fresh});
         s.state.listing_read = true;
-        UpdatePlanetDatabase(s.state);
+        EXPECT_TRUE(MergeIntoDatabase(s.state));
     }
     // Appended over the damaged tail, as writing record 1 in place does.
     EXPECT_EQ(FileBytes("Planets.dat"), Bytes(std::vector<ec::PlanetRecord>{Lost(home), fresh}));
@@ -127,9 +124,7 @@ class RecordingBackend : public conkit::HeadlessBackend {
 };
 
 TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
-    WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(1, 1, 1, 0, "Old")}));
-    WriteBytes("Planets.Dat", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(2, 2, 1, 0, "Alpha"),
-                                                                  PlanetAt(3, 3, 1, 0, "Beta")}));
+    WriteBytes("Planets.dat", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(1, 1, 1, 0, "Old")}));
     auto backend = std::make_unique<RecordingBackend>();
     RecordingBackend* recorder = backend.get();
     conkit::Console con(std::move(backend));  // colour mode
@@ -138,13 +133,13 @@ TEST_F(MergeFiles, WindowedRunNamesEveryCapturedPlanetInTheUpdateWindow) {
     state.windowed = true;
     state.listing_read = true;
     conkit::InitWindows(state.windows, con);
+    CapturePlanets(state, {PlanetAt(2, 2, 1, 0, "Alpha"), PlanetAt(3, 3, 1, 0, "Beta")});
 
-    UpdatePlanetDatabase(state);
+    EXPECT_TRUE(MergeIntoDatabase(state));
     EXPECT_EQ(state.windows.window_count, 0);
     EXPECT_EQ(recorder->TranscriptLines(),
               (std::vector<std::string>{"Updating file........", "Updating Alpha", "Updating Beta",
-                                        "Serching Captured Planets...", "Lost Old",
-                                        "Harvex. Complete."}));
+                                        "Serching Captured Planets...", "Lost Old"}));
     // While it was open, the Update window stood at rows 20-24 from column
     // 20, its title in the top frame row and the lines inside it.
     bool seen = false;

@@ -135,14 +135,14 @@ TEST_F(MergeStream, GivesTheResultOfTheRulesAppliedRecordByRecord) {
             for (std::size_t i = 0; i < tail; ++i)
                 database_file.push_back(static_cast<uint8_t>(rng()));
 
-            WriteBytes("Planets.Tmp", database_file);
-            WriteBytes("Planets.Dat", Bytes(captured));
+            WriteBytes("Planets.dat", database_file);
             WriteBytes("Imperi.Dat", Bytes(empires));
             Session s;
+            CapturePlanets(s.state, captured);
             s.state.listing_read = variant != 2;
             for (std::size_t i = 0; i < shape.known; ++i)
                 s.state.known_planets.push_back(RandomKnown(rng, shape.places));
-            ASSERT_TRUE(UpdatePlanetDatabase(s.state)) << RuntimeErrorLine(s.state);
+            ASSERT_TRUE(MergeIntoDatabase(s.state)) << RuntimeErrorLine(s.state);
 
             const Expected expected = RecordByRecord(database_file, captured, s.state.listing_read,
                                                      s.state.known_planets, player);
@@ -150,18 +150,16 @@ TEST_F(MergeStream, GivesTheResultOfTheRulesAppliedRecordByRecord) {
             std::vector<std::string> lines = {"Updating file........",
                                               "Serching Captured Planets..."};
             lines.insert(lines.end(), expected.lost_lines.begin(), expected.lost_lines.end());
-            lines.push_back("Harvex. Complete.");
             EXPECT_EQ(s.Lines(), lines);
-            EXPECT_FALSE(std::filesystem::exists("Planets.Tmp"));
-            EXPECT_FALSE(std::filesystem::exists("Planets.Dat"));
+            EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor("Planets.dat")));
         }
     }
     EXPECT_EQ(run, 27);
 }
 
 // A disk that fills while the merged database is written: every message
-// line still comes, then the write error of Planets.Tmp is the run-time
-// error; Planets.Tmp keeps the old database and no temporary file stays.
+// line still comes, then the write error of Planets.dat is the run-time
+// error; Planets.dat keeps the old database and no temporary file stays.
 TEST_F(MergeStream, AWriteFailureKeepsTheOldDatabaseAfterEveryMessage) {
     std::mt19937 rng(7);
     std::vector<ec::PlanetRecord> database;
@@ -169,26 +167,25 @@ TEST_F(MergeStream, AWriteFailureKeepsTheOldDatabaseAfterEveryMessage) {
     const std::vector<ec::PlanetRecord> captured = {PlanetAt(1, 1, 1, 0, "Home"),
                                                     PlanetAt(50, 50, 1, 0, "Far")};
     const std::vector<uint8_t> database_file = Bytes(database);
-    WriteBytes("Planets.Tmp", database_file);
-    WriteBytes("Planets.Dat", Bytes(captured));
+    WriteBytes("Planets.dat", database_file);
     const Expected expected = RecordByRecord(database_file, captured, true, {}, PlayerEmpire{});
     ASSERT_FALSE(expected.lost_lines.empty());
 
     Session s;
+    CapturePlanets(s.state, captured);
     s.state.listing_read = true;
     bool done = true;
     {
         ec::testing::FileSizeLimit limit(database_file.size() / 3);
-        done = UpdatePlanetDatabase(s.state);
+        done = MergeIntoDatabase(s.state);
     }
     EXPECT_FALSE(done);
-    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.Tmp.");
+    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.dat.");
     std::vector<std::string> lines = {"Updating file........", "Serching Captured Planets..."};
     lines.insert(lines.end(), expected.lost_lines.begin(), expected.lost_lines.end());
     EXPECT_EQ(s.Lines(), lines);
-    EXPECT_EQ(FileBytes("Planets.Tmp"), database_file);
-    EXPECT_FALSE(std::filesystem::exists("Planets.Tmp.new"));
-    EXPECT_FALSE(std::filesystem::exists("Planets.dat"));
+    EXPECT_EQ(FileBytes("Planets.dat"), database_file);
+    EXPECT_FALSE(std::filesystem::exists(ec::TempNameFor("Planets.dat")));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# No planet record is lost when a run stops part-way: after a capture error,
-# after a run killed between the preparation of the planet files and the end
-# of the merge, and after a write failure at any write of a run (injected
-# with strace), a following normal run ends with every planet known before
-# and every planet of its capture.
+# No planet record is lost when a run stops part-way: after a capture error
+# (which changes nothing), after a run of an earlier version killed between
+# the renaming of the database to Planets.tmp and the end of its merge, and
+# after a write failure at any write of a run (injected with strace), a
+# following normal run ends with every planet known before and every planet
+# of its capture.
 source "$(dirname "$0")/e2e_lib.sh"
 
 RULE="$(printf '%060d' 0 | tr 0 -)"
@@ -57,7 +58,8 @@ make_database >Planets.dat
 cp Planets.dat before.dat
 write_capture bad.cap "Planet Name       : Broken$(pad "" 37)  1" "Location          : (xx"
 rc=0; "$HARVEX" bad.cap </dev/null >out 2>&1 || rc=$?
-[ "$rc" -eq 0 ] || fail "exit code $rc"
+[ "$rc" -eq 1 ] || fail "exit code $rc"
+[ ! -e Planets.bak ] || fail "a backup made by a run that changed nothing"
 [ "$(out_lines out | tail -n 1)" = "Error encountered in capture file." ] || fail "last line: $(out_lines out | tail -n 1)"
 same_bytes Planets.dat before.dat
 expect_no_leftovers
@@ -76,8 +78,9 @@ cp Planets.Tmp before.dat
 write_capture good.cap
 rc=0; "$HARVEX" good.cap </dev/null >out 2>&1 || rc=$?
 [ "$rc" -eq 0 ] || fail "exit code $rc"
-out_lines out | sed -n 4,5p | grep -qxF "Restoring Planets.dat from Planets.tmp" || fail "no restore line before the backups"
-[ "$(out_lines out | sed -n 5p)" = "Backing up Planets.dat" ] || fail "backup not after the restore: $(out_lines out | sed -n 5p)"
+[ "$(out_lines out | sed -n 4p)" = "Restoring Planets.dat from Planets.tmp" ] ||
+    fail "no restore line before the scan: $(out_lines out | sed -n 4p)"
+out_lines out | grep -qxF "Backing up Planets.dat" || fail "no backup of the restored database"
 same_bytes Planets.bak before.dat
 expect_planets $BEFORE $CAPTURED
 expect_no_leftovers
@@ -115,8 +118,19 @@ total="$(grep -c 'write(' ../writes.log || true)"
 for n in $(seq 1 "$total"); do
     CASE="write failure at write $n of $total"
     rm -rf ./* && cp -a ../fault_template/. .
+    fault_rc=0
     strace -f -qq -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="$n" \
-        "$HARVEX" good.cap </dev/null >out.fault 2>&1 || true
+        "$HARVEX" good.cap </dev/null >out.fault 2>&1 || fault_rc=$?
+    # A run stopped by the failure changed nothing: no file, no backup, no
+    # history entry.
+    if [ "$fault_rc" -ne 0 ]; then
+        for f in Planets.dat Navi.Dat good.cap; do
+            cmp -s "$f" "../fault_template/$f" || fail "$f changed by the failed run"
+        done
+        for f in Imperi.Dat Profilo.Dat Planets.bak Navi.Bak History/0001; do
+            [ ! -e "$f" ] || fail "$f made by the failed run"
+        done
+    fi
     rc=0; "$HARVEX" good.cap </dev/null >out 2>&1 || rc=$?
     [ "$rc" -eq 0 ] || fail "following run exit code $rc"
     expect_planets $BEFORE $CAPTURED

@@ -1,6 +1,6 @@
 // The ends of a whole run in-process: each stop comes back from RunHarvex as
-// its exit code with the exact message, and leaves the data files as they
-// were (no temporary file behind).
+// its exit code with the exact message, and leaves the data files and their
+// backups as they were (no temporary file, no history entry behind).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,13 +21,12 @@ namespace fs = std::filesystem;
 
 class RunStops : public testing::TempDirTest {};
 
-// Every regular file of the folder but the backups, with its bytes.
+// Every regular file of the folder, backups included, with its bytes.
 std::map<std::string, std::vector<uint8_t>> FolderImage() {
     std::map<std::string, std::vector<uint8_t>> image;
     for (const auto& e : fs::directory_iterator(".")) {
         const std::string name = e.path().filename().string();
-        const bool backup = name.ends_with(".bak") || name.ends_with(".Bak");
-        if (e.is_regular_file() && !backup) image[name] = FileBytes(e.path().string());
+        if (e.is_regular_file()) image[name] = FileBytes(e.path().string());
     }
     return image;
 }
@@ -55,23 +54,51 @@ struct StopCase {
 
 TEST_F(RunStops, EachStopGivesItsCodeAndMessage) {
     const std::vector<StopCase> cases = {
-        {"missing capture", [] { fs::remove("game.cap"); }, 1, "File not found.", "", true},
+        {"missing capture", [] { fs::remove("game.cap"); }, 1, "File not found: game.cap", "",
+         true},
         {"capture is a folder",
          [] {
              fs::remove("game.cap");
              fs::create_directory("game.cap");
          },
          5, "Capure File converter for EC(tm).", "Runtime error 5 at open game.cap.", true},
-        {"capture error",
+        {"capture error in the empire list",
          [] {
              testing::WriteBytes("game.cap",
                                  testing::CaptureBytes({"Empire Name   ID", "no rule line"}));
          },
-         0, "Error encountered in capture file.", "", true},
+         1, "Error encountered in capture file.", "", true},
+        {"capture error after the empire list and the profile",
+         [] {
+             std::vector<std::string> lines = GoodSession();
+             lines.insert(lines.end(), {"Listing planets by current production:",
+                                        Pad("Planet Name       : Home", 63) + "  5",
+                                        "Efficiency:       87%", "Status: x"});
+             testing::WriteBytes("game.cap", testing::CaptureBytes(lines));
+         },
+         1, "Error encountered in capture file.", "", true},
+        {"nothing of the game in the capture",
+         [] {
+             testing::WriteBytes("game.cap",
+                                 testing::CaptureBytes({"CONNECT 2400", "Welcome, traveller."}));
+         },
+         1, "Nothing to read in game.cap: no report of the game was found.", "", true},
+        {"an empty capture", [] { testing::WriteBytes("game.cap", {}); }, 1,
+         "Nothing to read in game.cap: no report of the game was found.", "", true},
+        {"a capture of another empire",
+         [] {
+             ec::ProfileRecord profile;
+             profile.empire_name.Set("Old Realm");
+             testing::WriteBytes("Profilo.Dat", Bytes(std::vector{profile}));
+         },
+         1,
+         "This capture is of the empire \"Zed League\"; the data in this folder are of \"Old "
+         "Realm\". Run it in another folder, or use --new-game to start this folder anew.",
+         "", true},
         {"backup cannot be put in place", [] { fs::create_directory("Planets.bak"); }, 5,
-         "Backing up Planets.dat", "Runtime error 5 at rename Planets.bak.", true},
+         "Backing up Navi.Dat", "Runtime error 5 at rename Planets.bak.", true},
         {"Imperi.Dat cannot be replaced", [] { fs::create_directory("IMPERI.DAT"); }, 5,
-         "Searching enemy Empires data .....", "Runtime error 5 at rename Imperi.Dat.", false},
+         "Backing up Navi.Dat", "Runtime error 5 at rename Imperi.Dat.", true},
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,10 +126,12 @@ TEST_F(RunStops, EachStopGivesItsCodeAndMessage) {
         for (const auto& e : fs::directory_iterator(".")) {
             EXPECT_NE(e.path().extension(), ".new") << e.path();
         }
+        EXPECT_FALSE(fs::exists("History/0001"))
+            << "a history entry for a run that changed nothing";
     }
 }
 
-TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
+TEST_F(RunStops, FullDiskChangesNothing) {
     testing::WriteBytes("Planets.dat",
                         Bytes(std::vector(200, PlanetAt(3, 4, 1, 0, "Home"))));  // 21,000 bytes
     testing::WriteBytes("Planets.bak", {9, 9});
@@ -115,44 +144,33 @@ TEST_F(RunStops, FullDiskWhileBackingUpChangesNothing) {
         code = RunHarvex(s.state, {"game.cap"});
     }
     EXPECT_EQ(code, 101);
-    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.bak.");
+    EXPECT_EQ(RuntimeErrorLine(s.state), "Runtime error 101 at write Planets.dat.");
     EXPECT_EQ(FolderImage(), before);
     EXPECT_EQ(FileBytes("Planets.bak"), (std::vector<uint8_t>{9, 9}));
     EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
 }
 
-// A large planet database is backed up as a second name of its file. After
-// a whole run the merged database is a new file and the backup keeps the
-// old content; after a stop before the merge the backup is made a file of
-// its own, so the viewer's saves into Planets.dat leave it alone.
-TEST_F(RunStops, ALargeDatabaseBackupEndsAsAFileOfItsOwn) {
+// The planet backup is a copy, a file of its own whatever the size of the
+// database, so the viewer's saves into Planets.dat in place never reach it.
+TEST_F(RunStops, TheDatabaseBackupIsAFileOfItsOwn) {
     std::vector<ec::PlanetRecord> planets;
     for (int i = 0; i < 12000; ++i)
         planets.push_back(PlanetAt(i % 200 + 1, i / 200 + 1, 1, 0, "P"));
     const std::vector<uint8_t> database = Bytes(planets);  // 1,260,000 bytes
-    struct Case {
-        const char* name;
-        std::vector<std::string> capture;
-        int exit_code;
-    };
-    const std::vector<Case> cases = {
-        {"whole run", GoodSession(), 0},
-        {"capture error", {"Empire Name   ID", "no rule line"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fs::remove_all(dir_);
-        fs::create_directory(dir_);
-        fs::current_path(dir_);
-        testing::WriteBytes("Planets.dat", database);
-        testing::WriteBytes("game.cap", testing::CaptureBytes(c.capture));
-        Session s;
-        EXPECT_EQ(RunHarvex(s.state, {"game.cap"}), c.exit_code);
-        s.state.new_planets.Close();
-        EXPECT_EQ(FileBytes("Planets.bak"), database);
-        EXPECT_FALSE(ec::SameFile("Planets.dat", "Planets.bak"));
-        EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
+    testing::WriteBytes("Planets.dat", database);
+    testing::WriteBytes("game.cap", testing::CaptureBytes(GoodSession()));
+    Session s;
+    EXPECT_EQ(RunHarvex(s.state, {"game.cap"}), 0);
+    EXPECT_EQ(FileBytes("Planets.bak"), database);
+    EXPECT_FALSE(fs::equivalent("Planets.dat", "Planets.bak"));
+    EXPECT_FALSE(fs::exists(ec::TempNameFor("Planets.bak")));
+    {
+        ec::RecordFile in_place(ec::PlanetRecord::kSize);
+        ASSERT_EQ(in_place.Open("Planets.dat"), ec::IoError::kNone);
+        ASSERT_EQ(in_place.WriteRecordDurably(0, std::vector<uint8_t>(ec::PlanetRecord::kSize, 7)),
+                  ec::IoError::kNone);
     }
+    EXPECT_EQ(FileBytes("Planets.bak"), database);
 }
 
 }  // namespace

@@ -45,14 +45,15 @@ struct EmpireCase {
     std::vector<ec::EmpireRecord> expected;
 };
 
-// Scans each case's capture and compares Imperi.Dat byte for byte.
+// Scans each case's capture and compares the empire list read for
+// Imperi.Dat byte for byte.
 template <std::size_t N>
 void CheckEmpireCases(const EmpireCase (&cases)[N]) {
     for (const auto& tc : cases) {
         Session s;
         s.Capture(tc.capture);
         ScanCapture(s.state);
-        EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(tc.expected)) << tc.name;
+        EXPECT_EQ(EmpireImage(s.state), Bytes(tc.expected)) << tc.name;
         EXPECT_TRUE(s.state.empires_done) << tc.name;
         EXPECT_EQ(s.Lines(), (std::vector<std::string>{"Searching enemy Empires data .....",
                                                        "Searching profile data ....."}))
@@ -178,7 +179,7 @@ TEST_F(Sections, EmpireListWithoutClosingRuleSwallowsTheRest) {
                "", "Number of Planets", kRule});
     ScanCapture(s.state);
     // Every line up to the rule is an empire; the profile is never seen.
-    EXPECT_EQ(FileBytes("Imperi.Dat").size(), 4 * ec::EmpireRecord::kSize);
+    EXPECT_EQ(EmpireImage(s.state).size(), 4 * ec::EmpireRecord::kSize);
     EXPECT_FALSE(s.state.profile_done);
     EXPECT_FALSE(std::filesystem::exists("Profilo.Dat"));
 }
@@ -301,7 +302,7 @@ TEST_F(Sections, ProfileLineRules) {
         s.Capture(capture);
         ScanCapture(s.state);
         EXPECT_TRUE(s.state.profile_done) << tc.name;
-        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{tc.expected}))
+        EXPECT_EQ(ProfileImage(s.state), Bytes(std::vector<ec::ProfileRecord>{tc.expected}))
             << tc.name;
         const std::vector<std::string> lines = s.Lines();
         ASSERT_GE(lines.size(), 3u) << tc.name;
@@ -346,13 +347,12 @@ TEST_F(Sections, ProfileBeforeTheEmpireListIsReadAndTheListAfterIt) {
         EXPECT_TRUE(s.state.profile_done) << c.name;
         ec::ProfileRecord expected = profile;
         expected.empire_name.Set(c.empire_name);
-        EXPECT_EQ(FileBytes("Profilo.Dat"), Bytes(std::vector<ec::ProfileRecord>{expected}))
-            << c.name;
+        EXPECT_EQ(ProfileImage(s.state), Bytes(std::vector<ec::ProfileRecord>{expected})) << c.name;
         EXPECT_EQ(s.state.empires_done, c.list_read) << c.name;
-        EXPECT_EQ(std::filesystem::exists("Imperi.Dat"), c.list_read) << c.name;
+        EXPECT_EQ(s.state.empire_list.has_value(), c.list_read) << c.name;
         if (c.list_read) {
-            EXPECT_EQ(FileBytes("Imperi.Dat"), Bytes(std::vector<ec::EmpireRecord>{Empire(
-                                                   Pad("Mine", 24), " 1", "  5", "   100", "  *")}))
+            EXPECT_EQ(EmpireImage(s.state), Bytes(std::vector<ec::EmpireRecord>{Empire(
+                                                Pad("Mine", 24), " 1", "  5", "   100", "  *")}))
                 << c.name;
         }
     }
@@ -384,7 +384,7 @@ TEST_F(Scanner, LineFeedsEndLinesOfACaptureWithoutCarriageReturns) {
     s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
     ScanCapture(s.state);
     EXPECT_TRUE(s.state.empires_done);
-    EXPECT_EQ(std::filesystem::file_size("Imperi.Dat"), ec::EmpireRecord::kSize);
+    EXPECT_EQ(EmpireImage(s.state).size(), ec::EmpireRecord::kSize);
 }
 
 TEST_F(Scanner, LineFeedsEndLinesBesideCarriageReturns) {

@@ -62,9 +62,9 @@ tmux_run BEFORE-ERROR "'$HARVEX' bad.cap"
 tmux_wait_text "Error encountered in capture file." || die "no error line"
 sleep 0.5
 grep -q "^.\{20\}Error encountered in capture file." <<<"$(pane)" || die "error line not in the main window"
-why="$(tmux_end_with_key x)" || die "$why"
+why="$(tmux_end_with_key x 1)" || die "$why"
 sleep 0.3
 grep -q "BEFORE-ERROR" <<<"$(pane)" || die "the screen before the run is not back"
-[ "$(planet_coords Planets.dat | tr '\n' ' ')" = "3,3 10,10 40,41 " ] || die "database not put back"
+[ "$(planet_coords Planets.dat | tr '\n' ' ')" = "3,3 10,10 40,41 " ] || die "database changed"
 
 finish

@@ -45,28 +45,78 @@ TEST(LattorBinaryTest, ExitCodesAndMessages) {
         std::string args;
         std::string out;
         std::string capture = {};  // written to map.cap when not empty
+        int exit_code = 0;
     };
     const std::vector<Case> cases = {
         {"no parameter", "", kBanner + "Lattor [capture_file]\n"},
-        {"missing capture", "nothing.cap", kBanner + "File not found!\n"},
-        {"name taken unchanged", SamplePath("galaxy45"), kBanner + "File not found!\n"},
+        {"missing capture", "nothing.cap", kBanner + "File not found: nothing.cap\n", {}, 1},
+        {"name taken unchanged",
+         SamplePath("galaxy45"),
+         kBanner + "File not found: " + SamplePath("galaxy45") + "\n",
+         {},
+         1},
         {"sample map", SamplePath("galaxy45.cap"),
          kBanner + "Searching start of file\nMap 45x45 Detected\n\nOk.\n"},
-        {"further parameters ignored", SamplePath("galaxy36.cap") + " other.cap -x",
+        {"a capture after the end of the options", "-- " + SamplePath("galaxy36.cap"),
          kBanner + "Searching start of file\nMap 36x36 Detected\n\nOk.\n"},
         {"no map in the capture", "map.cap", kBanner + "Searching start of file\n\nerror!\nbye\n",
-         "hello 45\r\n45| * |\r\nbye\r\n"},
+         "hello 45\r\n45| * |\r\nbye\r\n", 1},
         {"bad map size", "map.cap", kBanner + "Searching start of file\n\nerror!\n37\n",
-         testing::kHeader + "\r\n37\r\n"},
+         testing::kHeader + "\r\n37\r\n", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         if (!c.capture.empty()) WriteBytes("map.cap", {c.capture.begin(), c.capture.end()});
         const Result r = RunBinary(c.args);
-        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.exit_code, c.exit_code);
         EXPECT_EQ(r.out, c.out);
     }
+}
+
+// Wrong arguments: the problem and the usage on standard error, exit code
+// 2, and no file touched.
+TEST(LattorBinaryTest, WrongArgumentsAreRefused) {
+    struct Case {
+        const char* args;
+        std::string first_line;
+    };
+    const std::vector<Case> cases = {
+        {"-x map.cap", "lattor: unknown option '-x'"},
+        {"--new map.cap", "lattor: unknown option '--new'"},
+        {"map.cap other.cap", "lattor: one capture at a time: 'other.cap' is one too many"},
+        {"map.cap -C", "lattor: -C needs the data folder after it"},
+        {"--help map.cap", "lattor: --help takes no other argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        TempDir dir;
+        const Result r = RunBinary(c.args);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_line);
+        EXPECT_NE(r.out.find("Usage: lattor"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_empty(".")) << "a file was touched";
+    }
+}
+
+// -C DIR: the grid and its history are written in DIR, the capture is
+// found from the folder the program was started in, and a DIR that is not
+// there is refused with exit code 1.
+TEST(LattorBinaryTest, DataFolderArgument) {
+    TempDir dir;
+    std::filesystem::create_directory("game");
+    std::filesystem::copy_file(SamplePath("galaxy18.cap"), "map18.cap");
+    Result r = RunBinary("-C game map18.cap");
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    Cells cells;
+    ASSERT_TRUE(GridCells(ReadBytes("game/Planets.pos"), cells));
+    EXPECT_EQ(cells, SamplePositions(18));
+    EXPECT_FALSE(std::filesystem::exists("Planets.pos"));
+    EXPECT_TRUE(std::filesystem::exists("game/History/0001/run.txt"));
+
+    r = RunBinary("-C absent map18.cap");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "Folder not found: absent\n");
 }
 
 // The sample map with its carriage returns taken out, as a capture saved on
@@ -105,12 +155,13 @@ TEST(LattorBinaryTest, SampleGridHoldsExactlyTheSamplePlanets) {
 
 TEST(LattorBinaryTest, MissingCaptureTouchesNoFile) {
     TempDir dir;
-    EXPECT_EQ(RunBinary("nothing.cap").exit_code, 0);
+    EXPECT_EQ(RunBinary("nothing.cap").exit_code, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
 // Files that cannot be read or written: a run-time error report with the
-// DOS code as exit code, the previous grid kept and no temporary file left.
+// DOS code as exit code, the previous grid kept and no temporary file or
+// history entry left.
 TEST(LattorBinaryTest, FileFaultsStopWithRuntimeErrorAndLeaveNothingBehind) {
     struct Case {
         const char* name;
@@ -128,7 +179,7 @@ TEST(LattorBinaryTest, FileFaultsStopWithRuntimeErrorAndLeaveNothingBehind) {
         {"the capture is a folder", [] { std::filesystem::create_directory("map.cap"); }, "map.cap",
          5, "Runtime error 5 at open map.cap."},
     };
-    const std::vector<uint8_t> previous(2025, 1);
+    const std::vector<uint8_t> previous(2025, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
@@ -146,6 +197,7 @@ TEST(LattorBinaryTest, FileFaultsStopWithRuntimeErrorAndLeaveNothingBehind) {
         }
         EXPECT_FALSE(std::filesystem::is_regular_file(ec::TempNameFor("Planets.pos")));
         EXPECT_FALSE(std::filesystem::is_regular_file(ec::TempNameFor("PLANETS.POS")));
+        EXPECT_FALSE(std::filesystem::exists("History/0001"));
     }
 }
 
@@ -186,8 +238,8 @@ TEST(LattorBinaryTest, GarbageCapturesEndCleanly) {
             TempDir dir;
             WriteBytes("junk.cap", GarbageCapture(seed, with_header));
             const Result r = RunBinary("junk.cap");
-            EXPECT_EQ(r.exit_code, 0);
             const bool ok = r.out.find("\n\nOk.\n") != std::string::npos;
+            EXPECT_EQ(r.exit_code, ok ? 0 : 1);
             const bool failed = r.out.find("\n\nerror!\n") != std::string::npos;
             EXPECT_NE(ok, failed) << r.out.substr(0, 300);
             if (ok) {

@@ -18,7 +18,7 @@ fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 case="full disk"
 make_small_disk "$work/disk"
 cd "$work/disk"
-head -c 2025 /dev/zero | tr '\0' '\1' >Planets.pos
+head -c 2025 /dev/zero >Planets.pos  # a grid without planets: any map may replace it
 cp Planets.pos "$work/previous"
 fill_disk "$work/disk"
 rc=0; on_full_disk "$lattor" "$samples/galaxy45.cap" </dev/null >"$work/out" 2>&1 || rc=$?

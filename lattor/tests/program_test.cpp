@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/durable_file.h"
+#include "common/run_history.h"
 #include "conkit/headless.h"
 #include "conkit/helpers.h"
 #include "lattor/tests/support.h"
@@ -95,7 +96,7 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
          std::nullopt,
          true,
          RunEnd::kFileNotFound,
-         {"File not found!"},
+         {"File not found: map.cap"},
          std::nullopt},
         {"empty capture",
          Bytes(""),
@@ -182,7 +183,8 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
          {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
          further_cells},
     };
-    const std::vector<uint8_t> previous(ec::PositionGrid::kSize, 1);
+    // A stored grid without planets: any galaxy's map may replace it.
+    const std::vector<uint8_t> previous(ec::PositionGrid::kSize, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
@@ -220,6 +222,72 @@ TEST(LattorProgramTest, OtherSpellingOfTheGridFileIsReplacedNotDoubled) {
     ASSERT_TRUE(GridCells(ReadBytes("PLANETS.POS"), cells));
     EXPECT_EQ(cells, (Cells{{3, 18}}));
     EXPECT_FALSE(std::filesystem::exists("Planets.pos"));
+}
+
+// A stored grid with planets: the map of another galaxy (other planet
+// cells) is refused unless the run starts a new game, the same galaxy's
+// map is taken, and a map that changes nothing keeps no history entry.
+// Each grid it replaces is in the history, with the run's line.
+TEST(LattorProgramTest, AMapOfAnotherGalaxyIsTakenOnlyForANewGame) {
+    const std::vector<std::string> params = {"map.cap"};
+    const std::string refusal =
+        "This map is of another galaxy than the one in this folder. Run it in another folder, or "
+        "use --new-game to start this folder anew.";
+    struct Case {
+        const char* name;
+        std::vector<int> stored_columns;  // planets at (x, 18)
+        bool new_game;
+        RunEnd end;
+        bool entry;  // a history entry is made
+    };
+    const Case cases[] = {
+        {"no stored grid", {}, false, RunEnd::kMapWritten, true},
+        {"another galaxy", {5, 7}, false, RunEnd::kOtherGalaxy, false},
+        {"another galaxy in a new game", {5, 7}, true, RunEnd::kMapWritten, true},
+        {"the same galaxy", {3}, false, RunEnd::kMapWritten, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteBytes("map.cap", CaptureBytes({kHeader, RowLine(18, {3})}));
+        std::vector<uint8_t> stored;
+        if (!c.stored_columns.empty()) {
+            ec::PositionGrid grid;
+            for (int x : c.stored_columns) grid.Cell(x, 18) = 1;
+            stored.resize(ec::PositionGrid::kSize);
+            ec::Encode(grid, stored);
+            WriteBytes("Planets.pos", stored);
+        }
+        HeadlessConsole con(PlainMode());
+        RunOptions options;
+        options.new_game = c.new_game;
+        EXPECT_EQ(RunLattor(con, params, options), c.end);
+        EXPECT_EQ(ExitCode(c.end), c.end == RunEnd::kMapWritten ? 0 : 1);
+        const auto lines = con.headless().TranscriptLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), c.end == RunEnd::kOtherGalaxy ? refusal : "Ok.");
+        Cells cells;
+        ASSERT_TRUE(GridCells(ReadBytes("Planets.pos"), cells));
+        if (c.end == RunEnd::kOtherGalaxy) {
+            EXPECT_EQ(ReadBytes("Planets.pos"), stored);
+        } else {
+            EXPECT_EQ(cells, (Cells{{3, 18}}));
+        }
+        EXPECT_EQ(std::filesystem::exists("History/0001/run.txt"), c.entry);
+        if (c.entry) {
+            const auto entries = ec::ListHistory();
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_NE(entries[0].line.find(" | lattor | map.cap, "), std::string::npos);
+            const ec::FileChange change =
+                stored.empty() ? ec::FileChange::kCreated : ec::FileChange::kChanged;
+            ASSERT_EQ(entries[0].files.size(), 1u);
+            EXPECT_EQ(entries[0].files[0].name, "Planets.pos");
+            EXPECT_EQ(entries[0].files[0].change, change);
+            if (!stored.empty()) {
+                EXPECT_EQ(ReadBytes("History/0001/Planets.pos"), stored);
+            }
+        }
+    }
 }
 
 // --- title screen ---

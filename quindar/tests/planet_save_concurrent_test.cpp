@@ -60,8 +60,15 @@ int RecordAt(const std::vector<uint8_t>& file, FixtureCell c) {
     return -1;
 }
 
+// The sample session, with the fixture's profile renamed to its empire:
+// Harvex refuses the capture of another empire than the folder's.
 void CopyCapture() {
     fs::copy_file(fs::path(QUINDAR_SOURCE_ROOT) / "samples" / "session1.cap", "SESSION1.CAP");
+    ec::ProfileRecord profile = FixtureProfile();
+    profile.empire_name.Set("Korvath Dominion");
+    ec::RecordFile file(ec::ProfileRecord::kSize);
+    ASSERT_EQ(file.Create("Profilo.Dat"), ec::IoError::kNone);
+    ASSERT_EQ(file.Write(profile), ec::IoError::kNone);
 }
 
 TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) {

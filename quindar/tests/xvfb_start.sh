@@ -19,6 +19,7 @@ cd "$work"
 if [ -x "$bin_dir/lattor" ] && [ -x "$bin_dir/harvex" ]; then
     "$bin_dir/lattor" "$source_dir/samples/galaxy45.cap" </dev/null >/dev/null 2>&1
     "$bin_dir/harvex" "$source_dir/samples/session1.cap" </dev/null >/dev/null 2>&1
+    rm -rf History  # the converters' history of their runs: not the viewer's data
 else
     # A grid with cell (1,1) set, one planet record at (1,1) and one fleet.
     { printf '\001'; head -c 2024 /dev/zero; } >Planets.Pos

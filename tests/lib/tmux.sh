@@ -12,7 +12,8 @@
 #   tmux_exited                   # true once COMMAND has ended
 #   tmux_wait_exit [SECS]         # waits for the end; prints COMMAND's exit status
 #   tmux_restored                 # the terminal is given back (see below)
-#   tmux_end_with_key KEY         # a final key wait: KEY ends it, status 0, terminal back
+#   tmux_end_with_key KEY [STATUS] # a final key wait: KEY ends it with STATUS (default 0),
+#                                  # terminal back
 #
 # Each tmux_start starts a tmux server of its own, on a socket in a fresh
 # temporary folder; the server is killed and the folder removed when the
@@ -162,6 +163,6 @@ tmux_end_with_key() {
     tmux_exited && { echo "the program ended without waiting for a key"; return 1; }
     tmux_keys "$1"
     rc="$(tmux_wait_exit)" || { echo "no end after the key"; return 1; }
-    [ "$rc" = 0 ] || { echo "exit status $rc"; return 1; }
+    [ "$rc" = "${2:-0}" ] || { echo "exit status $rc"; return 1; }
     why="$(tmux_restored)" || { echo "$why"; return 1; }
 }
