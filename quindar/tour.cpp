@@ -173,7 +173,10 @@ int WriteTour(const std::string& dir, std::FILE* err) {
             std::fprintf(err, "%s\n", message.c_str());
             return 1;
         }
-        ec::Check(LoadData(*viewer));
+        if (const ec::FileResult r = LoadData(*viewer); !r.Ok()) {
+            std::printf("%s\n", ec::RuntimeErrorReport(r.error, r.Place()).c_str());
+            return static_cast<int>(r.error);
+        }
         script = TourScript(*viewer);
     }
     std::vector<Step> steps;
