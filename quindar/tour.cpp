@@ -110,6 +110,8 @@ std::string TourScript(const Tables& t) {
     w.Click("600 470");
     w.Click("100 285");
     w.Open("40 315", "about", "40 315");
+    w.Shot("legend");
+    w.Click("40 315");
     w.Click("40 165");
     w.Shot("map-window");
     const std::optional<Cell> planet = PlanetCell(t);
