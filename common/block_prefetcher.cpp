@@ -17,8 +17,9 @@ BlockPrefetcher::BlockPrefetcher(int fd, std::size_t block_size, std::size_t slo
       block_size_(block_size),
       slots_(slots < 3 ? 3 : slots),
       padding_(padding),
-      buffers_(slots_ * (block_size_ + padding_), 0),
+      buffers_(slots_),
       blocks_(slots_) {
+    for (auto& buffer : buffers_) buffer = NewBuffer();
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -74,6 +75,19 @@ BlockPrefetcher::Block BlockPrefetcher::Next() {
     taken_.store(block + 1, std::memory_order_release);
     taken_.notify_one();
     return next;
+}
+
+std::unique_ptr<uint8_t[]> BlockPrefetcher::KeepBlock(const uint8_t* data) {
+    // The thread fills neither of the last two blocks' slots before the
+    // next call of Next, which publishes the new buffer to it.
+    for (auto& buffer : buffers_) {
+        if (buffer.get() == data) {
+            std::unique_ptr<uint8_t[]> kept = NewBuffer();
+            buffer.swap(kept);
+            return kept;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace ec

@@ -4,12 +4,14 @@
 //
 // Blocks come out in file order. The one handed out last and the one before
 // it stay as they are until the next call (a reader may still show bytes of
-// both); the thread fills the other buffers meanwhile.
+// both); the thread fills the other buffers meanwhile. A reader that must
+// show a block's bytes for longer takes its buffer over (KeepBlock).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -35,21 +37,26 @@ class BlockPrefetcher {
     // The next block, waiting for it if need be. After a block that ends the
     // text (or a failed read) it must not be called again.
     Block Next();
+    // Takes over the buffer of the block handed out last or the one before
+    // it, whose bytes start at `data`; a new buffer takes its place. The
+    // bytes stay as they are for as long as the returned buffer lives.
+    std::unique_ptr<uint8_t[]> KeepBlock(const uint8_t* data);
 
   private:
     void Run();
-    uint8_t* Slot(uint64_t block) {
-        return buffers_.data() + (block % slots_) * (block_size_ + padding_);
+    uint8_t* Slot(uint64_t block) { return buffers_[block % slots_].get(); }
+    std::unique_ptr<uint8_t[]> NewBuffer() const {
+        return std::make_unique<uint8_t[]>(block_size_ + padding_);
     }
 
     int fd_;
     std::size_t block_size_;
     std::size_t slots_;
     std::size_t padding_;
-    std::vector<uint8_t> buffers_;
-    std::vector<Block> blocks_;       // each slot's block, once read
-    std::atomic<uint64_t> read_{0};   // blocks the thread has read
-    std::atomic<uint64_t> taken_{0};  // blocks handed out
+    std::vector<std::unique_ptr<uint8_t[]>> buffers_;  // one per slot
+    std::vector<Block> blocks_;                        // each slot's block, once read
+    std::atomic<uint64_t> read_{0};                    // blocks the thread has read
+    std::atomic<uint64_t> taken_{0};                   // blocks handed out
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };

@@ -43,6 +43,15 @@ class FieldCursor {
         }
         pos_ += N + 1;
     }
+    template <std::size_t N>
+    void Field(std::array<uint8_t, N>& bytes) {
+        if constexpr (kWriting) {
+            std::memcpy(bytes_.data() + pos_, bytes.data(), N);
+        } else {
+            std::memcpy(bytes.data(), bytes_.data() + pos_, N);
+        }
+        pos_ += N;
+    }
     std::size_t Offset() const { return pos_; }
 
   private:
@@ -149,6 +158,30 @@ template <typename C>
     c.Field(r.autopilot);
 }
 
+template <typename C>
+[[gnu::always_inline]] inline void Fields(C& c, ContactRecord& r) {
+    c.Field(r.year);
+    c.Field(r.day);
+    c.Field(r.empire);
+    c.Field(r.fleet);
+    c.Field(r.x);
+    c.Field(r.y);
+    c.Field(r.speed);
+    c.Field(r.source);
+    c.Field(r.large);
+    c.Field(r.medium);
+    c.Field(r.small);
+    c.Field(r.battleships);
+    c.Field(r.cruisers);
+    c.Field(r.destroyers);
+    c.Field(r.scouts);
+    c.Field(r.transports);
+    c.Field(r.etacs);
+    c.Field(r.armies);
+    c.Field(r.note);
+    c.Field(r.spare);
+}
+
 template <typename T>
 void DecodeRecord(std::span<const uint8_t> bytes, T& out) {
     assert(bytes.size() >= T::kSize);
@@ -176,6 +209,7 @@ void Decode(std::span<const uint8_t> bytes, FleetRecord& out) { DecodeRecord(byt
 void Decode(std::span<const uint8_t> bytes, StarbaseRecord& out) { DecodeRecord(bytes, out); }
 void Decode(std::span<const uint8_t> bytes, EmpireRecord& out) { DecodeRecord(bytes, out); }
 void Decode(std::span<const uint8_t> bytes, ProfileRecord& out) { DecodeRecord(bytes, out); }
+void Decode(std::span<const uint8_t> bytes, ContactRecord& out) { DecodeRecord(bytes, out); }
 
 void Encode(const PositionGrid& in, std::span<uint8_t> bytes) {
     assert(bytes.size() >= PositionGrid::kSize);
@@ -186,5 +220,6 @@ void Encode(const FleetRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, 
 void Encode(const StarbaseRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
 void Encode(const EmpireRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
 void Encode(const ProfileRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
+void Encode(const ContactRecord& in, std::span<uint8_t> bytes) { EncodeRecord(in, bytes); }
 
 }  // namespace ec

@@ -1,4 +1,4 @@
-// The record types of the six data files the three programs share, with
+// The record types of the data files the three programs share, with
 // their exact on-disk layouts. Every record is decoded from and encoded to
 // its bytes field by field (16-bit values little-endian); the in-memory
 // structs are never copied to or from a file as a block.
@@ -143,6 +143,46 @@ struct ProfileRecord {
     friend bool operator==(const ProfileRecord&, const ProfileRecord&) = default;
 };
 
+// Contatti.Dat: one record per enemy fleet contact (a fleet seen on one
+// stardate), read from the yearly reports.
+struct ContactRecord {
+    static constexpr std::size_t kSize = 64;
+    int16_t year = 0;                // 0   stardate year
+    uint8_t day = 0;                 // 2   stardate day
+    uint8_t empire = 0;              // 3   owner code 1..25; 0 unknown
+    int16_t fleet = 0;               // 4   the enemy's fleet number; 0 unknown
+    uint8_t x = 0;                   // 6
+    uint8_t y = 0;                   // 7
+    uint8_t speed = 0;               // 8   255 unknown
+    uint8_t source = 0;              // 9   ContactSource of the last report that changed it
+    int16_t large = 0;               // 10  vessels of unknown type by size; 9999 unknown
+    int16_t medium = 0;              // 12
+    int16_t small = 0;               // 14
+    int16_t battleships = 0;         // 16  ship counts; 9999 unknown
+    int16_t cruisers = 0;            // 18
+    int16_t destroyers = 0;          // 20
+    int16_t scouts = 0;              // 22
+    int16_t transports = 0;          // 24
+    int16_t etacs = 0;               // 26
+    int16_t armies = 0;              // 28
+    PString<30> note;                // 30  the report's remark on the fleet's intent
+    std::array<uint8_t, 3> spare{};  // 61  0
+    friend bool operator==(const ContactRecord&, const ContactRecord&) = default;
+};
+
+// What kind of report last changed a contact.
+namespace contact_source {
+constexpr uint8_t kSensor = 1;        // a sensor contact
+constexpr uint8_t kIdentified = 2;    // a fleet located and identified
+constexpr uint8_t kBattle = 3;        // a battle with the fleet
+constexpr uint8_t kPlanetAttack = 4;  // an attack on a planet of the player
+}  // namespace contact_source
+
+// The contacts file and its backup, as the programs spell them (matched
+// without regard to letter case).
+inline constexpr const char* kContactsFile = "Contatti.Dat";
+inline constexpr const char* kContactsBackup = "Contatti.Bak";
+
 // Decoding reads exactly T::kSize bytes; encoding writes exactly T::kSize.
 // The span must hold at least that many bytes.
 void Decode(std::span<const uint8_t> bytes, PositionGrid& out);
@@ -151,6 +191,7 @@ void Decode(std::span<const uint8_t> bytes, FleetRecord& out);
 void Decode(std::span<const uint8_t> bytes, StarbaseRecord& out);
 void Decode(std::span<const uint8_t> bytes, EmpireRecord& out);
 void Decode(std::span<const uint8_t> bytes, ProfileRecord& out);
+void Decode(std::span<const uint8_t> bytes, ContactRecord& out);
 
 void Encode(const PositionGrid& in, std::span<uint8_t> bytes);
 void Encode(const PlanetRecord& in, std::span<uint8_t> bytes);
@@ -158,6 +199,7 @@ void Encode(const FleetRecord& in, std::span<uint8_t> bytes);
 void Encode(const StarbaseRecord& in, std::span<uint8_t> bytes);
 void Encode(const EmpireRecord& in, std::span<uint8_t> bytes);
 void Encode(const ProfileRecord& in, std::span<uint8_t> bytes);
+void Encode(const ContactRecord& in, std::span<uint8_t> bytes);
 
 // Appends the record's bytes to a file image held in memory.
 template <typename T>

@@ -1,16 +1,24 @@
-// Reads a text file line by line as DOS text files are read: a line ends at
-// a carriage return, and a line feed directly after it belongs to that line
-// end; a line feed alone is an ordinary character. A file that holds no
-// carriage return at all before its end (a text saved on Linux) is read
-// with the line feed as the line end instead. A Ctrl-Z (26) ends the file
-// like its physical end. Only the first 255 characters of a line are kept;
-// the rest of the line is skipped.
+// Reads a capture line by line. A line feed ends a line, and a carriage
+// return right before it belongs to that line end; a carriage return not
+// followed by a line feed ends a line too, so a file appended to from
+// programs with different line ends reads line by line. A Ctrl-Z (26) ends
+// the file like its physical end. Only the first 255 characters of a line
+// are kept; the rest of the line is skipped.
+//
+// Before any line is looked at, the bytes go through a CaptureCleaner: the
+// terminal's control sequences are taken out, and a capture whose bytes are
+// all valid UTF-8 and that holds a character of more than one byte is read
+// as code page 437. A capture without ESC, in code page 437, reaches the
+// lines exactly as it stands.
 //
 // A file is read as a stream through fixed buffers, so the memory used does
 // not grow with the file, and a line handed out as a view is not overwritten
 // by the refill that the next end test may make. Past its first blocks, a
 // large file is read ahead on a thread of its own (BlockPrefetcher) while
 // the lines before are worked on, in blocks four buffers long.
+//
+// A failed read ends the text where it happened; ReadError then tells what
+// failed, for the program to report.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +30,8 @@
 #include <vector>
 
 #include "block_prefetcher.h"
-#include "runtime_error.h"
+#include "capture_cleaner.h"
+#include "durable_file.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,11 +40,6 @@
 namespace ec {
 
 constexpr std::size_t kMaxLineLength = 255;
-
-enum class LineEnd : uint8_t {
-    kCarriageReturn,  // CR, or CR LF taken together
-    kLineFeed,        // LF: the file holds no CR
-};
 
 class TextReader {
   public:
@@ -58,8 +62,8 @@ class TextReader {
     void OpenBytes(std::vector<uint8_t> bytes);
     void Close();
     bool IsOpen() const { return open_; }
-    // The line end this text is read with, fixed when it is opened.
-    LineEnd Ending() const { return ending_; }
+    // The read that failed and ended the text early; Ok() when none did.
+    const FileResult& ReadError() const { return read_error_; }
 
     // True at the physical end or at a Ctrl-Z.
     bool AtEnd() { return !Fill(); }
@@ -76,14 +80,14 @@ class TextReader {
         const uint8_t* from = data_ + begin_;
         const uint8_t* stop = data_ + end_;
         const uint8_t* found = FindLineEnd(from, stop);
-        if (found == nullptr || (ending_ == LineEnd::kCarriageReturn && found + 1 == stop)) {
+        if (found == nullptr || (*found == kCarriageReturnByte && found + 1 == stop)) {
             return ReadLineSlowly(line);
         }
         const auto length = static_cast<std::size_t>(found - from);
         last_line_ = std::string_view(reinterpret_cast<const char*>(from),
                                       length < kMaxLineLength ? length : kMaxLineLength);
         begin_ += length + 1;
-        if (ending_ == LineEnd::kCarriageReturn && found[1] == kLineFeedByte) ++begin_;
+        if (*found == kCarriageReturnByte && found[1] == kLineFeedByte) ++begin_;
         line = last_line_;
         return true;
     }
@@ -108,6 +112,7 @@ class TextReader {
 
   private:
     static constexpr uint8_t kLineFeedByte = 10;
+    static constexpr uint8_t kCarriageReturnByte = 13;
     // Bytes after the end of each half and of a text read from memory that
     // may be read (and never used) by the search for a line end, which
     // reads 64 bytes at a time.
@@ -115,16 +120,18 @@ class TextReader {
     // The buffers of blocks read ahead: the two being read and six more.
     static constexpr std::size_t kPrefetchSlots = 8;
 
-    // The first line end byte in [from, stop), or null; reads up to 63
-    // bytes past `stop`. A whole line of a capture mostly fits one step of
+    // The first line end byte (CR or LF) in [from, stop), or null; reads up
+    // to 63 bytes past `stop`. A whole line of a capture mostly fits one step of
     // 64 bytes, so the loop seldom turns.
     const uint8_t* FindLineEnd(const uint8_t* from, const uint8_t* stop) const {
 #if defined(__SSE2__)
-        const __m128i wanted = _mm_set1_epi8(static_cast<char>(end_byte_));
+        const __m128i feed = _mm_set1_epi8(static_cast<char>(kLineFeedByte));
+        const __m128i ret = _mm_set1_epi8(static_cast<char>(kCarriageReturnByte));
         const auto hits_at = [&](const uint8_t* at) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-            return static_cast<uint64_t>(
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted))));
+            const __m128i hit =
+                _mm_or_si128(_mm_cmpeq_epi8(block, feed), _mm_cmpeq_epi8(block, ret));
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hit)));
         };
         // The first 16 bytes alone: a blank or short line ends there.
         if (const uint64_t hits = hits_at(from); hits != 0) {
@@ -141,8 +148,10 @@ class TextReader {
         }
         return nullptr;
 #else
-        return static_cast<const uint8_t*>(
-            std::memchr(from, end_byte_, static_cast<std::size_t>(stop - from)));
+        for (; from < stop; ++from) {
+            if (*from == kLineFeedByte || *from == kCarriageReturnByte) return from;
+        }
+        return nullptr;
 #endif
     }
     // SkipLinesWithout's move to the start of the line that holds `hit`, or
@@ -155,26 +164,37 @@ class TextReader {
     // Makes at least one unread byte available; false at the end of the
     // text (and when nothing is open).
     bool Fill() { return begin_ < end_ || Refill(); }
-    // Reads the next block of a file into the other half of the buffer, so
-    // the half that holds the line handed out last stays as it is.
+    // Takes the next block that holds text after cleaning; false at the end.
     bool Refill();
+    // Takes the next block of the file: read into the other half of the
+    // buffer (so the half that holds the line handed out last stays as it
+    // is) or from the read-ahead; false at the end or on a failed read.
+    bool ReadBlock();
     // Makes the next block read ahead the one being read; false at the end.
     bool TakePrefetchedBlock();
+    // Makes the `count` bytes at `raw` the block being read: as they stand,
+    // or cleaned into the clean buffer that does not hold the line handed
+    // out last.
+    // `in_slot` tells a block of the read-ahead. One that comes out empty
+    // leaves data_ as it was.
+    void TakeBlock(const uint8_t* raw, std::size_t count, bool in_slot);
+    // Settles whether the text is read as UTF-8, at its first block that
+    // holds a byte 128-255 (`raw`); the rest of a file is read past the
+    // stream's position without moving it, until a byte settles it.
+    void SettleUtf8(const uint8_t* raw, std::size_t count);
+    // Ends the text at a failed read of the file.
+    void FailRead(int err);
     // A line that does not end within the buffer, gathered in spill_.
     std::string_view ReadLineAcrossBuffers();
     // Skips a line feed that follows a carriage return, if there is one.
     void SkipLineFeed();
-    // Whether the text up to its first Ctrl-Z holds a carriage return; the
-    // part already in the buffer is looked at first, the rest of a file is
-    // read past the stream's position without moving it.
-    bool HoldsCarriageReturn();
-    // Sets the line end the text is read with (ending_ and its byte).
-    void FixLineEnd();
 
     std::size_t buffer_size_;
     // A file's two halves of buffer_size_ bytes each, or the whole text read
-    // from memory; data_ points at the half (or text) being read.
+    // from memory; raw_ points at the half (or text) read last, data_ at the
+    // bytes being read: the same, or a clean buffer.
     std::vector<uint8_t> buffer_;
+    const uint8_t* raw_ = nullptr;
     const uint8_t* data_ = nullptr;
     std::size_t begin_ = 0;      // next unread byte of data_
     std::size_t end_ = 0;        // end of the bytes read into the buffer
@@ -184,8 +204,12 @@ class TextReader {
     std::string name_;           // the file, for the run-time error report
     bool source_done_ = true;
     bool open_ = false;
-    LineEnd ending_ = LineEnd::kCarriageReturn;
-    uint8_t end_byte_ = 13;       // the byte of ending_
+    FileResult read_error_;
+    CaptureCleaner cleaner_;
+    enum class Utf8Text : uint8_t { kUnsettled, kYes, kNo };
+    Utf8Text utf8_ = Utf8Text::kUnsettled;
+    // The cleaned blocks, in turn, each with kReadAhead bytes after its end.
+    std::string clean_[2];
     std::string_view last_line_;  // in data_, spill_ or kept_
     std::string spill_;           // a line read across two buffers
     // A line whose line end was completed by a refill: the half it stands
@@ -194,6 +218,9 @@ class TextReader {
     // The blocks after the first two of a file larger than those, read
     // ahead; null while the halves are read in turn.
     std::unique_ptr<BlockPrefetcher> prefetcher_;
+    bool data_in_slot_ = false;  // data_ shows a block of prefetcher_
+    // A read-ahead buffer taken over while it shows the line handed out last.
+    std::unique_ptr<uint8_t[]> kept_block_;
     bool read_ahead_ = true;
 };
 

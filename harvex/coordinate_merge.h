@@ -14,7 +14,12 @@
 //    0, owner 26, status length 0; the rest of the status slot kept);
 //  - then each planet learnt from the screens to the first record at its
 //    place (KnownPlanetReplaces), or appended after the captured ones when
-//    there is none.
+//    there is none;
+//  - the planets of the yearly reports the same way, in capture order with
+//    the planets of the screens (ApplyReportPlanet): a report followed by a
+//    report of the player's at its place is left out, and so is a report
+//    that makes a planet the player's when a later planet listing did not
+//    hold it. Places only reports give are appended last.
 // A record that no rule touches is passed on byte for byte.
 #pragma once
 
@@ -22,11 +27,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "common/records.h"
+#include "known_planets.h"
+#include "report_planets.h"
 
 namespace harvex {
 
@@ -45,6 +53,11 @@ class CoordinateMerge {
     // The planets learnt from the screens (LatestForeignPlanets), before
     // any database record.
     void TakeKnown(const std::vector<ec::PlanetRecord>& latest);
+    // The planets of the yearly reports in capture order, after the
+    // captured records; `known` is every planet learnt from the screens,
+    // in capture order.
+    void TakeReports(const std::vector<ReportPlanet>& reports,
+                     const std::vector<KnownPlanet>& known, const PlayerEmpire& player);
 
     // One database record, in file order, changed in place. True when it
     // was marked lost; `lost_name` is then its name as it was marked (a
@@ -64,6 +77,12 @@ class CoordinateMerge {
     }
     // Applies the planet learnt at the record's place, if any.
     void ApplyKnown(uint16_t place, Record record) const;
+    // The planet learnt and the reports at the place, in capture order;
+    // `current` is empty when no record stands there yet.
+    void ApplyLearnt(uint16_t place, std::optional<ec::PlanetRecord>& current) const;
+    bool HasLearnt(uint16_t place) const {
+        return known_at_[place] != kNone || reports_at_[place] != kNone;
+    }
 
     bool listing_read_;
     // Per place: the slot of the last captured record there and the
@@ -75,6 +94,18 @@ class CoordinateMerge {
     std::vector<ec::PlanetRecord> known_;
     // The places that have had their first database record.
     std::vector<bool> in_database_;
+    // The index of the last captured record per place, by capture order.
+    std::vector<int32_t> last_captured_;
+    int32_t captured_count_ = 0;
+    // The reports per place: before and after the planet learnt there.
+    struct PlaceReports {
+        std::vector<ReportPlanet> before_known;
+        std::vector<ReportPlanet> after_known;
+    };
+    std::vector<int32_t> reports_at_;  // index into report_places_, kNone
+    std::vector<PlaceReports> report_places_;
+    std::vector<uint16_t> report_order_;  // places in order of first report
+    PlayerEmpire player_;
 };
 
 // The name held in a raw planet record.

@@ -58,8 +58,9 @@ void ShowTitleScreen(RunState& state) {
 // The files a run writes whole through a temporary file; a run stopped
 // while writing one leaves that temporary file, which the next run removes.
 constexpr const char* kDurableFiles[] = {
-    kDatabaseFile, kOldPlanetsFile, kFleetsFile,  kStarbasesFile, kEmpiresFile,   kProfileFile,
-    "Planets.bak", "Navi.Bak",      "Imperi.Bak", "Profilo.Bak",  "StarBase.Bak",
+    kDatabaseFile,  kOldPlanetsFile,   kFleetsFile,         kStarbasesFile, kEmpiresFile,
+    kProfileFile,   "Planets.bak",     "Navi.Bak",          "Imperi.Bak",   "Profilo.Bak",
+    "StarBase.Bak", ec::kContactsFile, ec::kContactsBackup,
 };
 
 // A run stopped between the preparation of the planet files and the end of
@@ -104,7 +105,7 @@ bool BackUpDataFiles(RunState& state) {
     static constexpr std::pair<const char*, const char*> kPairs[] = {
         {kDatabaseFile, kDatabaseBackup}, {"Navi.Dat", "Navi.Bak"},
         {"Imperi.Dat", "Imperi.Bak"},     {"Profilo.Dat", "Profilo.Bak"},
-        {"StarBase.Dat", "StarBase.Bak"},
+        {"StarBase.Dat", "StarBase.Bak"}, {ec::kContactsFile, ec::kContactsBackup},
     };
     for (const auto& [data_file, backup_file] : kPairs) {
         if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
@@ -147,10 +148,19 @@ void ShowSummary(RunState& state) {
     conkit::Console& con = *state.console;
     con.TextColor(17);
     con.Write("Press Any Key");
-    // A run that read planet database screens counts their planets on a
-    // fourth line: the window then starts one row higher.
-    const bool known = !state.known_planets.empty();
-    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, known ? 19 : 20, 60, 24, "Info");
+    // A run that read planet database screens or yearly reports counts
+    // them on lines of their own below the three: the window then starts
+    // one row higher for each.
+    std::vector<std::pair<const char*, unsigned>> more;
+    if (!state.known_planets.empty())
+        more.emplace_back("Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
+    if (state.year_reports.reports_read != 0)
+        more.emplace_back("Reports read  : ", state.year_reports.reports_read);
+    if (!state.year_reports.contacts.empty())
+        more.emplace_back("Contacts read : ",
+                          static_cast<unsigned>(state.year_reports.contacts.size()));
+    OpenWindowWith(state, {15, 1, 7, 14, 1, 8}, 20, 20 - static_cast<int>(more.size()), 60, 24,
+                   "Info");
     auto figure = [&](int x, int y, const char* label, unsigned value) {
         con.GotoXY(x, y);
         con.Write(label);
@@ -162,7 +172,8 @@ void ShowSummary(RunState& state) {
     figure(25, 2, "Updated : ", state.fleets_updated);
     figure(1, 3, "Bases Found   : ", state.bases_found);
     figure(25, 3, "Updated : ", state.bases_found);
-    if (known) figure(1, 4, "Known Planets : ", static_cast<unsigned>(state.known_planets.size()));
+    for (std::size_t i = 0; i < more.size(); ++i)
+        figure(1, 4 + static_cast<int>(i), more[i].first, more[i].second);
     WaitForKey(state);
 }
 
@@ -323,7 +334,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
     state.capture.Close();
 
     if (!state.fleet_list) WriteLine(state, "Warning : Possible error on file Navi.Dat");
-    if (!WriteFleetFiles(state)) return FileErrorCode(state);
+    if (!WriteFleetFiles(state) || !WriteContactsFile(state)) return FileErrorCode(state);
     WriteLine(state, "End. (no errors detected)");
     WriteLine(state, "");
 

@@ -381,6 +381,8 @@ std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known,
     return changed;
 }
 
+ec::PlanetRecord UnknownPlanetRecord() { return NotKnownRecord(); }
+
 void ReadDatabaseList(RunState& state) {
     std::size_t taken = 0;
     bool in_table = IsDatabaseListHeader(state.line);

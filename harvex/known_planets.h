@@ -94,6 +94,10 @@ bool KnownPlanetReplaces(const ec::PlanetRecord& known, const ec::PlanetRecord& 
 std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known,
                               std::vector<ec::PlanetRecord>& database, const PlayerEmpire& player);
 
+// A record of which nothing is known yet: own_flag 0, owner unknown, every
+// figure not available (255, 9999), name, date and status empty.
+ec::PlanetRecord UnknownPlanetRecord();
+
 // The readers the scanner starts: on the list's title or a column header
 // line, and on a "PLANET INFO" line. Each appends what it learns to
 // state.known_planets and writes "Reading planet database ....." with the

@@ -130,8 +130,10 @@ bool UpdatePlanetDatabase(RunState& state) {
             });
         });
     if (!captured_read) return false;
-    if (!state.known_planets.empty()) {
-        merge.TakeKnown(LatestForeignPlanets(state.known_planets, LoadPlayerEmpire()));
+    if (!state.known_planets.empty() || !state.year_reports.planets.empty()) {
+        const PlayerEmpire player = LoadPlayerEmpire();
+        merge.TakeKnown(LatestForeignPlanets(state.known_planets, player));
+        merge.TakeReports(state.year_reports.planets, state.known_planets, player);
     }
 
     // The database goes through the merge block by block into the

@@ -16,6 +16,7 @@
 #include "conkit/console.h"
 #include "conkit/windows.h"
 #include "known_planets.h"
+#include "year_reports.h"
 
 namespace harvex {
 
@@ -92,6 +93,9 @@ struct RunState {
     // Other empires' planets learnt from the planet database screens, in
     // capture order; folded into the database after the scan.
     std::vector<KnownPlanet> known_planets;
+
+    // What the reports of the past year gave, applied after the scan.
+    YearReportsState year_reports;
 };
 
 }  // namespace harvex

@@ -1,5 +1,6 @@
 #include "scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
+#include "year_reports.h"
 
 namespace harvex {
 
@@ -48,10 +50,15 @@ constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{{{'P', 'l'},
                                                                   {'(', 'X'},
                                                                   {'C', 'o'}}});
 
+// The reports of the past year: their lines begin with " -> ".
+constexpr PairSearch<1> kReportPair(std::array<BytePair, 1>{{{'-', '>'}}});
+
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
-    const std::size_t place =
-        kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
-    return place == std::string_view::npos ? nullptr : from + place;
+    const std::string_view text(reinterpret_cast<const char*>(from), count);
+    const std::size_t place = kHeaderLinePairs.Find(text);
+    const std::size_t report = kReportPair.Find(text.substr(0, place));
+    const std::size_t first = std::min(place, report);
+    return first == std::string_view::npos ? nullptr : from + first;
 }
 
 }  // namespace
@@ -63,6 +70,17 @@ bool MayBeDatabaseListHeader(std::string_view line) {
 // MayBeHeader for a line that holds the header pairs `held`.
 bool MayBeHeaderHolding(std::string_view line, unsigned held) {
     return held != 0 || MayBeDatabaseListHeader(line);
+}
+}  // namespace
+
+namespace {
+// A failed read of the capture ended its text early: the run stops with the
+// run-time error, not as a capture that broke a layout.
+bool ReadFailed(RunState& state) {
+    if (state.capture.ReadError().Ok()) return false;
+    state.capture_error = false;
+    FileOk(state, state.capture.ReadError());
+    return true;
 }
 }  // namespace
 
@@ -80,6 +98,8 @@ bool ScanCapture(RunState& state) {
     while (!state.capture.AtEnd()) {
         state.capture.SkipLinesWithoutMatch(FindHeaderPair);
         state.capture.ReadLine(state.line);
+        // A report that ends on another screen's line leaves it to be tested.
+        if (state.line.starts_with(kReportStart)) ReadYearReports(state);
         unsigned held = kHeaderPairs.Held(state.line);
         if (!MayBeHeaderHolding(state.line, held)) continue;
         bool go_on = true;
@@ -120,9 +140,12 @@ bool ScanCapture(RunState& state) {
         }
         if (go_on && HasAll(held, kStarbases) && StarbaseHeaderLayout(state.line))
             go_on = ReadStarbaseList(state);
-        if (!go_on) return false;
+        if (!go_on) {
+            ReadFailed(state);
+            return false;
+        }
     }
-    return true;
+    return !ReadFailed(state);
 }
 
 }  // namespace harvex

@@ -94,10 +94,13 @@ RunEnd ScanGalaxyMap(Lattor& app) {
         const ScanStep step = ScanLine(app.scan, line, events);
         ReportLine(app, events);
         if (step != ScanStep::kNextLine) {
+            // A failed read ends the text: the map it cut short is no map.
+            ec::Check(app.capture.ReadError());
             app.current_line = line;
             return step == ScanStep::kFinish ? FinishMap(app) : FailMap(app);
         }
     }
+    ec::Check(app.capture.ReadError());
     app.current_line = app.capture.LastLine();
     return ScanEnd(app.scan) == ScanStep::kFinish ? FinishMap(app) : FailMap(app);
 }

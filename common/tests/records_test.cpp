@@ -54,6 +54,7 @@ TEST(Records, SizesMatchTheFileLayouts) {
     EXPECT_EQ(StarbaseRecord::kSize, 54u);
     EXPECT_EQ(EmpireRecord::kSize, 47u);
     EXPECT_EQ(ProfileRecord::kSize, 187u);
+    EXPECT_EQ(ContactRecord::kSize, 64u);
 }
 
 TEST(Records, PositionGridCellOffsets) {
@@ -236,6 +237,57 @@ TEST(Records, ProfileRecordFieldOffsets) {
         r.autopilot.Str(),
     };
     EXPECT_EQ(got, texts);
+}
+
+TEST(Records, ContactRecordFieldOffsets) {
+    // Distinct values in every field, the two bytes of each int16 different,
+    // so a field at a wrong offset or in the wrong byte order shows.
+    auto image = Image(64, {
+                               {0, {0xC5, 0x0B}},
+                               {2, {14}},
+                               {3, {7}},
+                               {4, {0x1B, 0x01}},
+                               {6, {25}},
+                               {7, {44}},
+                               {8, {3}},
+                               {9, {2}},
+                               {10, {0x01, 0x02}},
+                               {12, {0x03, 0x04}},
+                               {14, {0x0F, 0x27}},
+                               {16, {0x05, 0x06}},
+                               {18, {0x07, 0x08}},
+                               {20, {0x09, 0x0A}},
+                               {22, {0x0B, 0x0C}},
+                               {24, {0x0D, 0x0E}},
+                               {26, {0x10, 0x11}},
+                               {28, {0x12, 0x13}},
+                               {30, Text("preparing to invade our planet")},
+                               {61, {0xA1, 0xA2, 0xA3}},
+                           });
+    auto r = RoundTrip<ContactRecord>(image);
+    EXPECT_EQ(r.year, 3013);
+    EXPECT_EQ(r.day, 14);
+    EXPECT_EQ(r.empire, 7);
+    EXPECT_EQ(r.fleet, 283);
+    EXPECT_EQ(r.x, 25);
+    EXPECT_EQ(r.y, 44);
+    EXPECT_EQ(r.speed, 3);
+    EXPECT_EQ(r.source, contact_source::kIdentified);
+    EXPECT_EQ(r.large, 0x0201);
+    EXPECT_EQ(r.medium, 0x0403);
+    EXPECT_EQ(r.small, 9999);
+    EXPECT_EQ(r.battleships, 0x0605);
+    EXPECT_EQ(r.cruisers, 0x0807);
+    EXPECT_EQ(r.destroyers, 0x0A09);
+    EXPECT_EQ(r.scouts, 0x0C0B);
+    EXPECT_EQ(r.transports, 0x0E0D);
+    EXPECT_EQ(r.etacs, 0x1110);
+    EXPECT_EQ(r.armies, 0x1312);
+    EXPECT_EQ(r.note.Str(), "preparing to invade our planet");
+    // The spare bytes are kept as read, so a record read and written back
+    // is unchanged.
+    EXPECT_EQ(r.spare, (std::array<uint8_t, 3>{0xA1, 0xA2, 0xA3}));
+    EXPECT_EQ(ContactRecord{}.spare, (std::array<uint8_t, 3>{0, 0, 0}));
 }
 
 TEST(PString, KeepsFirstNCharactersAndClampsADamagedLength) {

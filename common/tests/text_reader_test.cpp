@@ -65,8 +65,11 @@ TEST(TextReader, LineEndsAndEndOfFile) {
         {"CR ends a line", "one\rtwo\r", {"one", "two"}},
         {"CR LF is one line end", "one\r\ntwo\r\n", {"one", "two"}},
         {"last line without end", "one\r\ntwo", {"one", "two"}},
-        {"LF alone is no line end", "one\ntwo\nthree\r", {"one\ntwo\nthree"}},
-        {"LF after a line end starts the next line", "a\r\n\nb\r", {"a", "\nb"}},
+        {"LF alone ends a line among CRs", "one\ntwo\nthree\r", {"one", "two", "three"}},
+        {"LF after a CR LF is an empty line", "a\r\n\nb\r", {"a", "", "b"}},
+        {"LF CR is two line ends", "a\n\rb\n", {"a", "", "b"}},
+        {"CR LF part then LF part", "one\r\ntwo\r\nthree\nfour\n", {"one", "two", "three", "four"}},
+        {"LF part then CR LF part", "one\ntwo\nthree\r\nfour\r\n", {"one", "two", "three", "four"}},
         {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
         {"Ctrl-Z ends the file", "one\r\ntw\x1Ao\r\nthree\r\n", {"one", "tw"}},
         {"Ctrl-Z at a line start", "one\r\n\x1Atwo\r\n", {"one"}},
@@ -82,7 +85,7 @@ TEST(TextReader, LineEndsAndEndOfFile) {
          "abc\r\nde\r\n\x1A"
          "fg\r\n",
          {"abc", "de"}},
-        {"one CR at the very end keeps the CR rules", "one\ntwo\n\r", {"one\ntwo\n"}},
+        {"one CR at the very end is one more line end", "one\ntwo\n\r", {"one", "two", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,12 +246,133 @@ TEST(TextReader, LargeFilesReadAheadGiveTheSameLines) {
     EXPECT_TRUE(r.AtEnd());
 }
 
-TEST(TextReader, LineEndFixedAtOpen) {
-    TextReader r(4);
-    r.OpenBytes({'a', '\n', 'b', '\n'});
-    EXPECT_EQ(r.Ending(), LineEnd::kLineFeed);
-    r.OpenBytes({'a', '\n', 'b', '\r'});
-    EXPECT_EQ(r.Ending(), LineEnd::kCarriageReturn);
+// Escape sequences are taken out before lines are cut, whatever the block
+// boundaries (every case is read through buffers from 1 byte up).
+TEST(TextReader, ControlSequencesTakenOutBeforeTheLines) {
+    const std::string esc = "\x1b";
+    const std::vector<Case> cases = {
+        {"colours and erase around a line",
+         esc + "[0;30;47m                          Empire Name: Star Lords" + esc + "[K\r\n",
+         {"                          Empire Name: Star Lords"}},
+        {"cursor forward becomes blanks",
+         "a" + esc + "[3Cb" + esc + "[Cc" + esc + "[0Cd\n",
+         {"a   b c d"}},
+        {"cursor forward: first parameter only",
+         "a" + esc + "[2;9Cb" + esc + "[;9Cc\n",
+         {"a  b c"}},
+        {"cursor forward at most 80", "a" + esc + "[200Cb\n", {"a" + std::string(80, ' ') + "b"}},
+        {"a parameter of any size",
+         "a" + esc + "[" + std::string(5000, '9') + "Cb" + esc + "[" + std::string(5000, '4') +
+             "mc\n",
+         {"a" + std::string(80, ' ') + "bc"}},
+        {"a sequence of any length", "a" + esc + "[" + std::string(9000, ';') + "mb\n", {"ab"}},
+        {"private modes and intermediates", esc + "[?25l" + "x" + esc + "[1 q" + "y\n", {"xy"}},
+        {"ESC ( B and other two-byte forms",
+         esc + "(B" + "a" + esc + "7" + "b" + esc + "=" + "c" + esc + "#8d\n",
+         {"abcd"}},
+        {"ESC with any other byte", "a" + esc + "\x08" + "b" + esc + "\xC4" + "c\n", {"abc"}},
+        {"cut by a line end",
+         "one" + esc + "[1;3\r\ntwo" + esc + "\nthree" + esc + "(\rfour\n",
+         {"one", "two", "three", "four"}},
+        {"cut by another ESC", "a" + esc + "[1;" + esc + "[3Cb\n", {"a   b"}},
+        {"cut by a byte it cannot hold", "a" + esc + "[12\x08" + "b\n", {"a\bb"}},
+        {"cut by the end of the capture", "one\r\ntwo" + esc + "[1;3", {"one", "two"}},
+        {"ESC alone at the end", "one\r\n" + esc, {"one"}},
+        {"cut by a Ctrl-Z", "one" + esc + "[4\x1A" + "C\r\n", {"one"}},
+        {"a line of nothing but sequences is empty",
+         "a\r\n" + esc + "[0m" + esc + "[K\r\nb\r\n",
+         {"a", "", "b"}},
+        {"a CR, sequences, then its LF", "a\r" + esc + "[0m\nb\n", {"a", "b"}},
+        {"the 255 characters counted after cleaning",
+         esc + "[1m" + std::string(255, 'x') + esc + "[0m" + "\r\n",
+         {std::string(255, 'x')}},
+        {"other control bytes stay",
+         "a\x08\x7F" + std::string("\xB3\xC4", 2) + "\r\n",
+         {"a\x08\x7F\xB3\xC4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AllLines(c.bytes), c.lines);
+        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE(buffer_size);
+            EXPECT_EQ(FileLines(c.bytes, buffer_size, true), c.lines);
+        }
+    }
+}
+
+// A capture of valid UTF-8 with a character of more than one byte is read
+// as code page 437; any other capture keeps its bytes.
+TEST(TextReader, Utf8CapturesReadAsCodePage437) {
+    const std::vector<Case> cases = {
+        {"accents and box drawing",
+         "K\xC3\xA9thra \xE2\x94\x80\xE2\x94\x80\xE2\x94\x82\r\n\xE2\x95\x94\xE2\x95\x90\r\n",
+         {"K\x82thra \xC4\xC4\xB3", "\xC9\xCD"}},
+        {"a character the code page lacks", "\xE2\x82\xAC 5 \xF0\x9F\x9A\x80\n", {"? 5 ?"}},
+        {"glyphs of control places never act as controls",
+         "a\xE2\x99\xAA"
+         "b\xE2\x97\x99"
+         "c\xE2\x86\x90"
+         "d\xE2\x86\x92"
+         "e\xE2\x8C\x82"
+         "f\n",
+         {"a?b?c?d?e?f"}},
+        {"sequences in UTF-8",
+         "\x1b[1mK\xC3\xA9thra\x1b[0m\x1b[2C\xE2\x94\x80\r\n",
+         {"K\x82thra  \xC4"}},
+        {"code page 437 bytes stay", "K\x82thra \xC4\xC4\xB3\r\n", {"K\x82thra \xC4\xC4\xB3"}},
+        {"one bad byte keeps every byte", "K\xC3\xA9thra \xC4\r\n", {"K\xC3\xA9thra \xC4"}},
+        {"a character cut by the end keeps every byte",
+         "K\xC3\xA9thra\r\n\xE2\x94",
+         {"K\xC3\xA9thra", "\xE2\x94"}},
+        {"overlong forms are not UTF-8", "\xC0\xAF \xC3\xA9\n", {"\xC0\xAF \xC3\xA9"}},
+        {"surrogates are not UTF-8", "\xED\xA0\x80 \xC3\xA9\n", {"\xED\xA0\x80 \xC3\xA9"}},
+        {"the end is at the Ctrl-Z", "\xC3\xA9\n\x1A\xC4\n", {"\x82"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AllLines(c.bytes), c.lines);
+        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE(buffer_size);
+            EXPECT_EQ(FileLines(c.bytes, buffer_size, true), c.lines);
+        }
+    }
+}
+
+// Large files: a bad byte far past the first UTF-8 character still keeps
+// every byte; blocks read ahead that hold nothing but one long control
+// sequence leave the line handed out before them as it was.
+TEST(TextReader, LargeFilesCleanedAsSmallOnes) {
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 0; text.size() < 300000; ++i) {
+        lines.push_back("K\xC3\xA9thra " + std::to_string(i));
+        text += "\x1b[1;3" + std::to_string(i % 8) + "m" + lines.back() + "\x1b[0m\r\n";
+    }
+    std::vector<std::string> as_cp437;
+    for (const std::string& l : lines) as_cp437.push_back("K\x82" + l.substr(3));
+    for (std::size_t buffer_size : {7, 4096}) {
+        EXPECT_EQ(FileLines(text, buffer_size, true), as_cp437) << buffer_size;
+        EXPECT_EQ(FileLines(text + "\xC4\r\n", buffer_size, true).front(), lines.front())
+            << buffer_size;
+    }
+    const std::string long_sequence = "\x1b[" + std::string(3000000, '1') + "m";
+    EXPECT_EQ(FileLines("before\r\n" + long_sequence + "after\r\n", 4096, true),
+              (std::vector<std::string>{"before", "after"}));
+    EXPECT_EQ(FileLines("before\r\n" + long_sequence, 4096, true),
+              (std::vector<std::string>{"before"}));
+    // The same with the line in a plain block read ahead (the two halves of
+    // 4096 bytes, then blocks of four times that): the sequence fills the
+    // blocks after it.
+    std::string plain;
+    std::vector<std::string> plain_lines;
+    while (plain.size() < 2 * 4096 + 4 * 4096 - 100) {
+        plain_lines.push_back("plain line " + std::to_string(plain_lines.size()));
+        plain += plain_lines.back() + "\r\n";
+    }
+    plain_lines.push_back(std::string(2 * 4096 + 4 * 4096 - plain.size() - 2, 'b'));
+    plain += plain_lines.back() + "\r\n";
+    plain_lines.push_back("after");
+    EXPECT_EQ(FileLines(plain + long_sequence + "after\r\n", 4096, true), plain_lines);
 }
 
 TEST(TextReader, OpensFilesByCaseInsensitiveName) {

@@ -73,6 +73,8 @@ void PrepareFolder(int kind) {
             WriteFile("StarBase.Dat", std::vector<uint8_t>(ec::StarbaseRecord::kSize, 2));
             WriteFile("Imperi.Dat", std::vector<uint8_t>(ec::EmpireRecord::kSize * 3, 3));
             WriteFile("Profilo.Dat", std::vector<uint8_t>(ec::ProfileRecord::kSize, 4));
+            // Contacts of garbage and a partial last record.
+            WriteFile("Contatti.Dat", std::vector<uint8_t>(ec::ContactRecord::kSize * 3 + 7, 5));
             break;
         case 2: {  // duplicate coordinates and a damaged tail
             auto image = Image({planets[0], planets[1], Planet(10, 10, 0, 3, "Twin")});

@@ -21,6 +21,12 @@ TEST(HarvexFuzzReplay, EdgeInputsOverEveryStartingFolder) {
             {start, 26},
             {start, 13, 10, 13},
             {start, 0, 255, 13},
+            {start, 27},
+            {start, 27, '[', '1', ';'},
+            {start, 27, '[', '9', '9', '9', '9', '9', '9', '9', '9', '9', '9', 'C', 13, 10},
+            {start, 'a', 27, '(', 13, 27, 27, '[', 'C', 10, 13},
+            {start, 0xC3, 0xA9, 13, 10, 0xE2, 0x94},
+            {start, 0xE2, 0x94, 0x80, 27, '[', 'K', 10},
         };
         for (const auto& in : inputs) harvex::fuzz::RunOne(in.data(), in.size());
     }

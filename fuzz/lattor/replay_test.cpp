@@ -1,5 +1,6 @@
 // Runs the fuzz entry point on generated captures: random bytes, long
-// lines, NUL and 255 bytes, map headers and row-like lines in random order,
+// lines, NUL and 255 bytes, control sequences, UTF-8 characters, map
+// headers and row-like lines in random order,
 // in both console modes. The entry point aborts on any unclean end.
 #include <gtest/gtest.h>
 
@@ -19,15 +20,35 @@ std::vector<uint8_t> Generate(std::mt19937& rng) {
     std::vector<uint8_t> out = {static_cast<uint8_t>(rng())};  // mode byte
     const int lines = static_cast<int>(rng() % 3000);
     static const std::vector<std::string> pieces = {
-        kHeader, kHeader + " ",
-        "45",    "18",
-        "27|",   "36",
-        " 4",    "*",
-        " * |",  "1",
-        "9",     "\x1a",
-        "\r",    "\n",
-        "\r\n",  std::string(1, '\0'),
-        "\xff",  std::string(300, '*'),
+        kHeader,
+        kHeader + " ",
+        "45",
+        "18",
+        "27|",
+        "36",
+        " 4",
+        "*",
+        " * |",
+        "1",
+        "9",
+        "\x1a",
+        "\r",
+        "\n",
+        "\r\n",
+        std::string(1, '\0'),
+        "\xff",
+        std::string(300, '*'),
+        // Terminal control sequences, whole and cut, and UTF-8 characters.
+        "\x1b",
+        "\x1b[",
+        "\x1b[1;31m",
+        "\x1b[5C",
+        "\x1b[999999999999C",
+        "\x1b(B",
+        "\x1b[?25",
+        "\xc3\xa9",
+        "\xe2\x94\x80",
+        "\xe2\x94",
     };
     for (int i = 0; i < lines; ++i) {
         const int parts = static_cast<int>(rng() % 6);

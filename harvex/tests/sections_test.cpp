@@ -387,17 +387,17 @@ TEST_F(Scanner, LineFeedsEndLinesOfACaptureWithoutCarriageReturns) {
     EXPECT_EQ(std::filesystem::file_size("Imperi.Dat"), ec::EmpireRecord::kSize);
 }
 
-TEST_F(Scanner, LineFeedsAloneDoNotEndALineBesideACarriageReturn) {
-    // One carriage return at the end: the whole capture is one line, its
-    // first 255 characters hold the header, and the rule line after it is
-    // never read as a line of its own.
+TEST_F(Scanner, LineFeedsEndLinesBesideCarriageReturns) {
+    // A capture appended to from two terminal programs: CR LF lines, then
+    // LF lines, then a last CR. The list read across both parts is whole.
     Session s;
-    std::string text = kHeader + "\n" + kRule + "\nLate Empire\n" + kRule + "\n\r";
+    std::string text =
+        "chatter\r\n" + kHeader + "\r\n" + kRule + "\nLate Empire\n" + kRule + "\n\r";
     s.state.capture.OpenBytes(std::vector<uint8_t>(text.begin(), text.end()));
-    // The empire list header has no rule line after it: the run stops.
-    EXPECT_FALSE(ScanCapture(s.state));
-    EXPECT_TRUE(s.state.capture_error);
-    EXPECT_FALSE(std::filesystem::exists("Imperi.Dat"));
+    EXPECT_TRUE(ScanCapture(s.state));
+    EXPECT_FALSE(s.state.capture_error);
+    EXPECT_TRUE(s.state.empires_done);
+    EXPECT_EQ(std::filesystem::file_size("Imperi.Dat"), ec::EmpireRecord::kSize);
 }
 
 TEST_F(Scanner, EmptyCaptureWritesNothing) {

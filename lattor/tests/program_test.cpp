@@ -79,6 +79,10 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
     further_cells.insert({21, 18});
     std::string lf_only;
     for (const auto& l : map18) lf_only += l + "\n";
+    // Appended from two terminal programs: the map starts in a CR LF part
+    // and goes on in an LF part.
+    std::string appended = "chatter\r\n";
+    for (std::size_t i = 0; i < map18.size(); ++i) appended += map18[i] + (i < 5 ? "\r\n" : "\n");
 
     const std::vector<RunCase> cases = {
         {"no parameter",
@@ -156,9 +160,15 @@ TEST(LattorProgramTest, RunsEndWithTheirMessagesAndGrid) {
         {"line feeds and one carriage return",
          Bytes(lf_only + "\r"),
          true,
-         RunEnd::kMapError,
-         {"Searching start of file", "", "error!", lf_only.substr(0, 255)},
-         std::nullopt},
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         cells18},
+        {"appended: carriage returns and line feeds, then line feeds",
+         Bytes(appended),
+         true,
+         RunEnd::kMapWritten,
+         {"Searching start of file", "Map 18x18 Detected", "", "Ok."},
+         cells18},
         {"Ctrl-Z ends the capture",
          Bytes(kHeader + "\r\n" + RowLine(18, {4}) + "\r\n\x1a" + RowLine(17, {5}) + "\r\n"),
          true,

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace kit {
@@ -44,6 +47,34 @@ struct Speaker {
         }
     }
 };
+
+// Whether the machine shows a way to play sound: an audio driver named by
+// the user, an ALSA playback device, or a sound server's socket (PulseAudio,
+// PipeWire). Without one, opening the audio device only makes the sound
+// library fill the terminal with its complaints ("ALSA lib ... cannot find
+// card"), so the speaker stays silent and audio is never started.
+bool MachineHasSound() {
+    namespace fs = std::filesystem;
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (set("SDL_AUDIODRIVER") || set("PULSE_SERVER")) return true;
+    std::error_code error;
+    if (fs::is_directory("/dev/snd", error)) {
+        for (const auto& entry : fs::directory_iterator("/dev/snd", error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("pcmC") && name.ends_with("p")) return true;
+        }
+    }
+    if (set("XDG_RUNTIME_DIR")) {
+        const std::string runtime = std::getenv("XDG_RUNTIME_DIR");
+        for (const char* server : {"/pulse/native", "/pipewire-0"}) {
+            if (fs::exists(runtime + server, error)) return true;
+        }
+    }
+    return false;
+}
 
 std::optional<uint8_t> ExtendedScan(SDL_Keycode key) {
     switch (key) {
@@ -120,10 +151,12 @@ struct SdlDisplay::State {
         SDL_RenderPresent(renderer);
     }
 
+    // The viewer starts only SDL's video; the audio is started at the first
+    // tone, on a machine that has sound.
     bool StartAudio() {
         if (audio != 0) return true;
         if (audio_failed) return false;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!MachineHasSound() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             audio_failed = true;
             return false;
         }
