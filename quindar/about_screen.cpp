@@ -39,6 +39,8 @@ constexpr LegendItem kLegend[] = {
     {"*******", kWhoIsColours, "Who is 1 to 7", 224, 30},
     {"\xfe", kFleet, "Your fleet", 224, 58},
     {"\x07", kStarbase, "Your starbase", 224, 72},
+    // In the owner's colour, as the planets.
+    {"\x04", kEnemy, "Enemy fleet seen", 224, 86},
 };
 
 void DrawLegend(kit::Graph& g) {

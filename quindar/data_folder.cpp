@@ -12,6 +12,7 @@
 #include "common/data_file_names.h"
 #include "common/dos_files.h"
 #include "common/durable_file.h"
+#include "common/records.h"
 
 namespace quindar {
 namespace {
@@ -22,8 +23,9 @@ bool HoldsGameDataIn(const fs::path& dir) {
     std::error_code err;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, err)) {
         const std::string name = entry.path().filename().string();
-        for (const char* data : {ec::kPositionFileName, ec::kProfileFileName, ec::kEmpireFileName,
-                                 ec::kPlanetFileName, ec::kFleetFileName, ec::kStarbaseFileName}) {
+        for (const char* data :
+             {ec::kPositionFileName, ec::kProfileFileName, ec::kEmpireFileName, ec::kPlanetFileName,
+              ec::kFleetFileName, ec::kStarbaseFileName, ec::kContactsFile}) {
             if (name.size() != std::string_view(data).size()) continue;
             bool same = true;
             for (std::size_t i = 0; i < name.size() && same; ++i) {

@@ -24,6 +24,7 @@ if(COMPANION_BUILD_TESTS)
     tests/who_is_test.cpp
     tests/about_screen_test.cpp
     tests/keys_test.cpp
+    tests/contacts_test.cpp
     tests/tour_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/contacts_file.h"
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "kit/graph.h"
+#include "quindar/contacts.h"
 #include "quindar/data_folder.h"
 #include "quindar/main_menu.h"
 #include "quindar/message_box.h"
@@ -62,6 +64,15 @@ ec::FileResult LoadEmpires(Viewer& v) {
             ++v.surplus.empires;
         }
     }
+    return {};
+}
+
+// A contacts file that cannot be read, or records that cannot stand for a
+// contact, show nothing: the contacts never stop the viewer.
+ec::FileResult LoadContacts(Viewer& v) {
+    std::vector<ec::ContactRecord> all;
+    if (ec::ReadContacts(kContactFile, all) != ec::IoError::kNone) all.clear();
+    v.contacts = ContactsShown(all);
     return {};
 }
 
@@ -177,7 +188,8 @@ ec::FileResult LoadPlanetIndexOf(Viewer& v) { return LoadPlanetIndex(v); }
 ec::FileResult LoadData(Viewer& v) {
     v.ships_on = false;
     v.vectors_on = false;
-    for (auto load : {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips}) {
+    for (auto load :
+         {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips, LoadContacts}) {
         if (ec::FileResult r = load(v); !r.Ok()) return r;
     }
     v.who_is.on = false;

@@ -103,9 +103,9 @@ TEST_F(AboutRun, LegendListsEveryMarkInItsColour) {
         }
     }
     // Own, enemy, other, unknown, free, lost, the seven who-is colours
-    // (two of them also planet colours), fleet and starbase.
+    // (two of them also planet colours), fleet, starbase and contact.
     for (int c : {10, 12, 11, 7, 5, 8, 15, 14, 9, 6, 1, 3, 13}) EXPECT_TRUE(colours.count(c)) << c;
-    EXPECT_EQ(LegendItems().size(), 9u);
+    EXPECT_EQ(LegendItems().size(), 10u);
     EXPECT_TRUE(AllOfColour(f, 181, 201, 599, 205, 0));
 }
 
