@@ -70,7 +70,7 @@ void MapRedraw(benchmark::State& state) {
     for (auto _ : state) {
         quindar::DrawGrid(v->canvas());
         quindar::DrawKnownPlanets(v->canvas(), *v, v->who_is);
-        quindar::DrawFleetsAndStarbases(v->canvas(), *v);
+        quindar::DrawFleetsAndStarbases(v->canvas(), *v, v->who_is);
         benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
     }
 }
@@ -84,7 +84,7 @@ void MapRedrawWithVectors(benchmark::State& state) {
     for (auto _ : state) {
         quindar::DrawGrid(v->canvas());
         quindar::DrawKnownPlanets(v->canvas(), *v, v->who_is);
-        quindar::DrawFleetsAndStarbases(v->canvas(), *v);
+        quindar::DrawFleetsAndStarbases(v->canvas(), *v, v->who_is);
         quindar::MapVectors(*v, false);
         benchmark::DoNotOptimize(v->graph.frame().At(100, 100));
     }

@@ -11,15 +11,19 @@ bool IsOwnOption(const std::string& arg) {
 }  // namespace
 
 const char* const kUsageText =
-    "Usage: quindar\n"
-    "       quindar --snapshot FILE.png [--ships]\n"
-    "       quindar --tour FOLDER\n"
+    "Usage: quindar [DIR]\n"
+    "       quindar --snapshot FILE.png [--ships] [DIR]\n"
+    "       quindar --tour FOLDER [DIR]\n"
     "       quindar --help | --version\n"
     "\n"
-    "Shows the galaxy of the Esterian Conquest data files in the current folder\n"
-    "(Planets.Pos, Planets.dat, Imperi.Dat, Profilo.Dat, Navi.Dat, StarBase.Dat)\n"
-    "in a 640 x 480 window driven by the mouse. Missing files are created empty;\n"
-    "Planets.dat is written only when a planet is edited.\n"
+    "Shows the galaxy of the Esterian Conquest data files in DIR or the current\n"
+    "folder (Planets.Pos, Planets.dat, Imperi.Dat, Profilo.Dat, Navi.Dat,\n"
+    "StarBase.Dat) in a 640 x 480 window driven by the mouse. In a folder without\n"
+    "any of them it opens the folder it showed last. It creates no file;\n"
+    "Planets.dat is written only when a planet is saved.\n"
+    "\n"
+    "Keys: Esc closes a box or leaves a window, Ctrl+Q quits, F11 full screen,\n"
+    "F12 writes the screen as quindar-NNN.png into the data folder.\n"
     "\n"
     "  --snapshot FILE.png  draw the map window as View shows it, without a\n"
     "                       display, into a 640 x 480 PNG file, and end\n"
@@ -27,8 +31,9 @@ const char* const kUsageText =
     "  --tour FOLDER        walk through every screen without a display and\n"
     "                       write each as a numbered PNG file into FOLDER\n"
     "\n"
-    "Exit status: 0 after a normal end; 1 after \"Graphics error: ...\" or when\n"
-    "a PNG file cannot be written; 2 for wrong arguments; N after\n"
+    "Exit status: 0 after a normal end; 1 after \"Graphics error: ...\", when\n"
+    "a PNG file cannot be written or the folder holds no game data (--snapshot,\n"
+    "--tour); 2 for wrong arguments; N after\n"
     "\"Runtime error N at ...\" (a failing file operation).\n";
 
 Arguments ParseArguments(std::span<const std::string> args) {
@@ -57,8 +62,21 @@ Arguments ParseArguments(std::span<const std::string> args) {
                 return result;
             }
             result.tour_folder = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            result.mode = RunMode::kBadArguments;
+            result.error = "unknown option " + arg;
+            return result;
+        } else if (!result.data_folder.empty()) {
+            result.mode = RunMode::kBadArguments;
+            result.error = "one data folder at a time";
+            return result;
+        } else if (arg.empty()) {
+            result.mode = RunMode::kBadArguments;
+            result.error = "the data folder has no name";
+            return result;
+        } else {
+            result.data_folder = arg;
         }
-        // Any other argument is ignored, as the viewer always did.
     }
     if (snapshot && !result.tour_folder.empty()) {
         result.mode = RunMode::kBadArguments;

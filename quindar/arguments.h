@@ -1,9 +1,10 @@
-// The viewer's command line. Without arguments (or with any argument it does
-// not know, as before) it opens the viewer. It knows:
+// The viewer's command line. Without options it opens the viewer. It knows:
+//   DIR                        the folder of the data files (one at most)
 //   --help, --version          the usage or the version, exit code 0
 //   --snapshot FILE.png        the map window drawn headless into a PNG file
 //   --ships                    with --snapshot: fleets and starbases shown
 //   --tour FOLDER              every screen drawn headless into PNG files
+// Any other option is an error.
 #pragma once
 
 #include <span>
@@ -18,6 +19,7 @@ struct Arguments {
     std::string snapshot_path;  // kSnapshot
     bool ships = false;         // kSnapshot: the ships switch on
     std::string tour_folder;    // kTour: where the pictures go
+    std::string data_folder;    // DIR, or empty for the current folder
     std::string error;          // kBadArguments: what is wrong, as one line
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kit/text_helpers.h"
+#include "quindar/contacts.h"
 #include "quindar/draw_scope.h"
 
 namespace quindar {
@@ -17,7 +18,7 @@ constexpr const char* kMore = "....MORE.... (press mouse key)";
 constexpr const char* kPressKey = "....Press mouse key....";
 
 int Rows(ShipsAtCell count) {
-    return std::min(std::max(count.fleets, count.starbases), kBlocksPerPage);
+    return std::min(std::max({count.fleets, count.starbases, count.contacts}), kBlocksPerPage);
 }
 
 std::string Number(int n) { return kit::NumberText(static_cast<int16_t>(n)); }
@@ -50,7 +51,7 @@ class PanelWriter {
     void NextBlock(int shown, int total, int more_dy) {
         if (shown % kBlocksPerPage == 0 && shown < total) {
             Text(8, more_dy, 9, kMore);
-            v_.mouse.WaitForClick();
+            closed_ = !v_.mouse.WaitForClick();
             NewPage();
         } else {
             top_ += kBlockStep;
@@ -59,14 +60,18 @@ class PanelWriter {
 
     void PressKey() {
         Text(8, 0, 9, kPressKey);
-        v_.mouse.WaitForClick();
+        closed_ = !v_.mouse.WaitForClick();
     }
+
+    // Esc (or the end of the program) closed the whole panel.
+    bool closed() const { return closed_; }
 
   private:
     Viewer& v_;
     kit::Graph& g_;
     int rows_;
     int top_ = kFirstTop;
+    bool closed_ = false;
 };
 
 void DrawFleet(PanelWriter& w, const ec::FleetRecord& f) {
@@ -106,18 +111,48 @@ void DrawStarbase(PanelWriter& w, const ec::StarbaseRecord& b) {
     w.Text(8, 40, 3, kRule);
 }
 
+void DrawContact(PanelWriter& w, const Tables& t, const ec::ContactRecord& c) {
+    w.Text(8, 0, 15, "CONTACT");
+    w.Text(72, 0, 12, ContactFleetText(c.fleet));
+    w.Text(8, 10, 14, ContactEmpireText(t, c.empire));
+    const std::string sizes = ContactSizesText(c);
+    if (!sizes.empty()) {
+        w.Text(8, 20, 14, sizes);
+    } else {
+        w.Text(8, 20, 15, "BB  CR  DD  SC  TT  AR  ET  POW");
+        const int16_t counts[] = {c.battleships, c.cruisers, c.destroyers, c.scouts,
+                                  c.transports,  c.armies,   c.etacs};
+        for (int i = 0; i < 7; ++i) w.Text(8 + 32 * i, 30, 14, Count(counts[i]));
+        ec::FleetRecord as_fleet;
+        as_fleet.battleships = c.battleships;
+        as_fleet.cruisers = c.cruisers;
+        as_fleet.destroyers = c.destroyers;
+        w.Text(232, 30, 2, AttackPowerText(as_fleet));
+    }
+    w.Text(8, 40, 15, "SPEED:");
+    w.Text(64, 40, 14, Speed(c.speed));
+    w.Text(112, 40, 15, "SEEN:");
+    w.Text(160, 40, 14, Number(c.day) + "/" + Number(c.year));
+    w.Text(8, 50, 3, c.note.Str());
+}
+
 bool At(const ShipEntry& e, Cell cell, uint8_t kind) {
     return e.kind == kind && e.x == cell.x && e.y == cell.y;
 }
 
 }  // namespace
 
-ShipsAtCell CountShipsAt(const Tables& t, Cell cell) {
+ShipsAtCell CountShipsAt(const Tables& t, Cell cell, bool with_contacts) {
     ShipsAtCell count;
     if (!cell.Real()) return count;
     for (int e = 1; e <= kShipEntries; ++e) {
         if (At(t.ships[e], cell, kKindFleet)) ++count.fleets;
         if (At(t.ships[e], cell, kKindStarbase)) ++count.starbases;
+    }
+    if (with_contacts) {
+        for (const ec::ContactRecord& c : t.contacts) {
+            if (c.x == cell.x && c.y == cell.y) ++count.contacts;
+        }
     }
     return count;
 }
@@ -154,8 +189,8 @@ std::string AttackPowerText(const ec::FleetRecord& f) {
 }
 
 void ShowFleetPanel(Viewer& v, Cell cell) {
-    const ShipsAtCell count = CountShipsAt(v, cell);
-    if (count.fleets == 0 && count.starbases == 0) return;
+    const ShipsAtCell count = CountShipsAt(v, cell, v.ships_on);
+    if (count.fleets == 0 && count.starbases == 0 && count.contacts == 0) return;
 
     kit::Graph& g = v.graph;
     PointerHidden hidden(v.mouse);
@@ -168,21 +203,35 @@ void ShowFleetPanel(Viewer& v, Cell cell) {
     PanelWriter w(v, Rows(count));
     int shown = 0;
     for (int e = 1; e <= kShipEntries; ++e) {
+        if (w.closed()) break;
         if (!At(v.ships[e], cell, kKindFleet)) continue;
         DrawFleet(w, v.fleet_records[e]);
         w.NextBlock(++shown, count.fleets, 60);
     }
-    if (count.fleets != 0) w.PressKey();
+    if (count.fleets != 0 && !w.closed()) w.PressKey();
 
-    if (count.starbases != 0) {
+    if (count.starbases != 0 && !w.closed()) {
         shown = 0;
         w.NewPage();
         for (int e = 1; e <= kShipEntries; ++e) {
+            if (w.closed()) break;
             if (!At(v.ships[e], cell, kKindStarbase)) continue;
             DrawStarbase(w, v.starbase_records[e]);
             w.NextBlock(++shown, count.starbases, 50);
         }
-        w.PressKey();
+        if (!w.closed()) w.PressKey();
+    }
+
+    if (count.contacts != 0 && !w.closed()) {
+        shown = 0;
+        w.NewPage();
+        for (const ec::ContactRecord& c : v.contacts) {
+            if (w.closed()) break;
+            if (c.x != cell.x || c.y != cell.y) continue;
+            DrawContact(w, v, c);
+            w.NextBlock(++shown, count.contacts, 60);
+        }
+        if (!w.closed()) w.PressKey();
     }
     v.popups.Close(g);
 }

@@ -1,6 +1,6 @@
 // The fleet and starbase panel: every fleet and starbase of the player in the
 // cursor cell, four blocks to a page, fleets first, then the starbases on a
-// page of their own.
+// page of their own, then the enemy fleet contacts on a page of their own.
 #pragma once
 
 #include <cstdint>
@@ -12,12 +12,14 @@
 
 namespace quindar {
 
-// The fleets and starbases of the index at a cell.
+// The fleets and starbases of the index at a cell, and the enemy fleet
+// contacts there when they are counted.
 struct ShipsAtCell {
     int fleets = 0;
     int starbases = 0;
+    int contacts = 0;
 };
-ShipsAtCell CountShipsAt(const Tables& tables, Cell cell);
+ShipsAtCell CountShipsAt(const Tables& tables, Cell cell, bool with_contacts = false);
 
 // The panel's screen rectangle for the cursor column and the fleet and
 // starbase counts: one 70-pixel row per block up to four, on the half of the
@@ -35,7 +37,8 @@ int16_t AttackPower(const ec::FleetRecord& fleet);
 // or destroyers are unknown (9999).
 std::string AttackPowerText(const ec::FleetRecord& fleet);
 
-// Shows the panel for the cell and waits through its pages; a cell
+// Shows the panel for the cell (with the contacts there while the ships
+// switch is on, after the fleets and starbases) and waits through its pages; a cell
 // without fleets or starbases does nothing at all.
 void ShowFleetPanel(Viewer& viewer, Cell cell);
 

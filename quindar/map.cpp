@@ -5,6 +5,7 @@
 #include "common/dos_files.h"
 #include "kit/graph.h"
 #include "kit/text_helpers.h"
+#include "quindar/contacts.h"
 #include "quindar/draw_scope.h"
 #include "quindar/layout.h"
 #include "quindar/map_geometry.h"
@@ -111,7 +112,7 @@ void HighlightCell(Canvas c, Cell cell) {
     PutMark(g, cell.x, cell.y, 14);
 }
 
-void DrawFleetsAndStarbases(Canvas c, const Tables& t) {
+void DrawFleetsAndStarbases(Canvas c, const Tables& t, const WhoIsList& who_is) {
     kit::Graph& g = c.graph;
     DrawingKept kept(g);
     PointerHidden hidden(c.mouse);
@@ -135,6 +136,7 @@ void DrawFleetsAndStarbases(Canvas c, const Tables& t) {
                         kStarbaseGlyph);
         }
     }
+    DrawContacts(c, t, who_is);
 }
 
 void DrawCellInfoBox(Canvas c, const Tables& t, Cell cell) {

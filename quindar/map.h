@@ -31,7 +31,8 @@ void DrawIndexedPlanets(Canvas c, const Tables& t, const WhoIsList& who_is);
 void DrawPlanetMark(Canvas c, const Tables& t, const WhoIsList& who_is, Cell cell, int entry,
                     bool has_record);
 void HighlightCell(Canvas c, Cell cell);
-void DrawFleetsAndStarbases(Canvas c, const Tables& t);
+// The player's fleets and starbases, then the enemy fleet contacts.
+void DrawFleetsAndStarbases(Canvas c, const Tables& t, const WhoIsList& who_is);
 // Draws the box anew for the planet at `cell`: empty for no cell, a cell
 // the position grid does not hold, or a planet without a record.
 void DrawCellInfoBox(Canvas c, const Tables& t, Cell cell);

@@ -23,6 +23,8 @@ if(COMPANION_BUILD_TESTS)
     tests/vectors_test.cpp
     tests/who_is_test.cpp
     tests/about_screen_test.cpp
+    tests/keys_test.cpp
+    tests/contacts_test.cpp
     tests/tour_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)
@@ -70,5 +72,11 @@ endif()
 if(COMPANION_BUILD_TESTS)
   add_test(NAME quindar_tour_e2e
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/tour_e2e.sh
+            $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
+endif()
+
+if(COMPANION_BUILD_TESTS)
+  add_test(NAME quindar_folders_e2e
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/folders_e2e.sh
             $<TARGET_FILE:quindar> $<TARGET_FILE:quindar_script_tool>)
 endif()

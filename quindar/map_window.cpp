@@ -25,7 +25,7 @@ LoopStep ToggleShips(Viewer& v) {
         DrawGrid(v.canvas());
         DrawKnownPlanets(v.canvas(), v, v.who_is);
     } else {
-        DrawFleetsAndStarbases(v.canvas(), v);
+        DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
         if (v.vectors_on) MapVectors(v, false);
     }
     DrawMapMenuColumn(v);
@@ -77,7 +77,7 @@ bool HitMapButton(int x, int y, bool ships_on, MapButton& hit) {
 void DrawMapWindow(Viewer& v) {
     DrawMapMenuColumn(v);
     DrawKnownPlanets(v.canvas(), v, v.who_is);
-    if (v.ships_on) DrawFleetsAndStarbases(v.canvas(), v);
+    if (v.ships_on) DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
     if (v.ships_on && v.vectors_on) MapVectors(v, false);
 }
 

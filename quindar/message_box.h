@@ -2,7 +2,9 @@
 // until the player clicks either button.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "quindar/layout.h"
 #include "quindar/viewer.h"
@@ -15,5 +17,11 @@ inline constexpr Rect kMessageBoxRect{150, 200, 450, 250};
 // the screen under the box comes back. Keeps the caller's drawing state and
 // leaves the pointer as it found it.
 void ShowMessageBox(Viewer& v, std::string_view first_line, std::string_view second_line);
+
+// The box of a folder without game data, over the empty galaxy: the text
+// cut at blanks into lines of at most 42 characters, until a click or Esc.
+inline constexpr Rect kNoGameDataBoxRect{130, 180, 490, 260};
+std::vector<std::string> BoxLines(std::string_view text, std::size_t width);
+void ShowNoGameDataBox(Viewer& v);
 
 }  // namespace quindar

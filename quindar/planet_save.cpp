@@ -43,6 +43,11 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
     }
 
     ec::RecordFile& file = v.files.planets;
+    if (!file.IsOpen()) {
+        // The first planet saved in a folder without a database makes it.
+        ec::Check(ec::WriteFileDurably(kPlanetFile, {}));
+        ec::Check(file.Open(kPlanetFile), "open", kPlanetFile);
+    }
     long record_index = 0;
     if (has_record) {
         record_index = v.planets[entry].record_number - 1L;

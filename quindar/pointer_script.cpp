@@ -27,7 +27,8 @@ bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& e
             ok = static_cast<bool>(words >> step.name);
         } else if (verb == "key") {
             step.kind = StepKind::kKey;
-            ok = static_cast<bool>(words >> step.name) && KeyCodeOf(step.name) != 0;
+            ok = static_cast<bool>(words >> step.name) &&
+                 (KeyCodeOf(step.name) != 0 || ExtendedScanOf(step.name) != 0);
         } else {
             if (verb == "move") {
                 step.kind = StepKind::kMove;
@@ -53,6 +54,13 @@ uint8_t KeyCodeOf(std::string_view name) {
     if (name == "Return") return 13;
     if (name == "Escape") return 27;
     if (name == "BackSpace") return 8;
+    if (name == "ctrl+q") return 17;
+    return 0;
+}
+
+uint8_t ExtendedScanOf(std::string_view name) {
+    if (name == "F11") return kit::scan::kF11;
+    if (name == "F12") return kit::scan::kF12;
     return 0;
 }
 
@@ -82,7 +90,11 @@ void PushScript(
                 display.PushKeys(step.name);
                 break;
             case StepKind::kKey:
-                display.Push(kit::InputEvent::Key(KeyCodeOf(step.name)));
+                if (const uint8_t scan = ExtendedScanOf(step.name)) {
+                    display.Push(kit::InputEvent::ExtendedKey(scan));
+                } else {
+                    display.Push(kit::InputEvent::Key(KeyCodeOf(step.name)));
+                }
                 break;
             case StepKind::kCall: {
                 auto hook = hooks.find(step.name);

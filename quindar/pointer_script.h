@@ -6,7 +6,8 @@
 //   rclick X Y    the same with the right button
 //   shot NAME     the screen at this point is snapshot NAME
 //   type TEXT     the characters of TEXT (the rest of the line) are typed
-//   key NAME      one key: Return, Escape or BackSpace (xdotool's names)
+//   key NAME      one key: Return, Escape, BackSpace, ctrl+q, F11 or F12
+//                 (xdotool's names)
 //   call NAME     headless only: the test's hook NAME runs at this point
 // Blank lines and lines starting with "#" are ignored.
 #pragma once
@@ -31,8 +32,11 @@ struct Step {
     std::string name;  // the shot's name, the text typed or the key's name
 };
 
-// The character code of a key named in a script; 0 for an unknown name.
+// The character code of a key named in a script (Return, Escape, BackSpace,
+// ctrl+q); 0 for an unknown name.
 uint8_t KeyCodeOf(std::string_view name);
+// The scan code of an extended key named in a script (F11, F12); 0 for none.
+uint8_t ExtendedScanOf(std::string_view name);
 
 // Parses a script; on a bad line answers false with the line in `error`.
 bool ParseScript(std::string_view text, std::vector<Step>& steps, std::string& error);

@@ -20,7 +20,12 @@ int WriteMapSnapshot(const SnapshotOptions& options, std::FILE* err) {
         if (!message.empty()) std::fprintf(err, "%s\n", message.c_str());
         return code != 0 ? code : 1;
     }
-    ec::Check(LoadData(v));  // a data file that cannot be loaded: the report
+    if (const ec::FileResult r = LoadData(v); !r.Ok()) {
+        // A data file that cannot be loaded: the run-time error report.
+        v.graph.CloseGraph();
+        std::printf("%s\n", ec::RuntimeErrorReport(r.error, r.Place()).c_str());
+        return static_cast<int>(r.error);
+    }
     v.ships_on = options.ships;
     DrawStartScreen(v);
     DrawMapWindow(v);

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/contacts_file.h"
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "kit/graph.h"
+#include "quindar/contacts.h"
+#include "quindar/data_folder.h"
 #include "quindar/main_menu.h"
+#include "quindar/message_box.h"
+#include "quindar/window_keys.h"
 
 namespace quindar {
 namespace {
@@ -20,25 +25,21 @@ ec::FileResult Result(ec::IoError err, const char* operation, const char* name) 
     return ec::FileResult{err, operation, name};
 }
 
-// Opens `name`. A missing file is first created with `content` through a
-// temporary file renamed into place, so a start stopped half-way never
-// leaves a short file behind. A file that exists but cannot be opened (a
-// folder, no read permission) fails here, where it is met.
-ec::FileResult OpenOrCreate(ec::RecordFile& file, const char* name,
-                            std::span<const uint8_t> content = {}) {
+// Opens `name` when it is there; a missing file leaves `file` closed and its
+// table empty (nothing is created). A file that exists but cannot be opened
+// (a folder, no read permission) fails here, where it is met.
+ec::FileResult OpenIfPresent(ec::RecordFile& file, const char* name) {
     const ec::IoError opened = file.Open(name);
     if (opened == ec::IoError::kNone) return {};
-    if (ec::OpenForReadingError(name) != ec::IoError::kFileNotFound) {
-        return Result(opened, "open", name);
-    }
-    if (ec::FileResult r = ec::WriteFileDurably(name, content); !r.Ok()) return r;
-    return Result(file.Open(name), "open", name);
+    if (ec::OpenForReadingError(name) == ec::IoError::kFileNotFound) return {};
+    return Result(opened, "open", name);
 }
 
 ec::FileResult LoadPositionGrid(Viewer& v) {
     ec::RecordFile& file = v.files.position;
-    const std::vector<uint8_t> zero_grid(ec::PositionGrid::kSize, 0);
-    if (ec::FileResult r = OpenOrCreate(file, kPositionFile, zero_grid); !r.Ok()) return r;
+    v.grid = ec::PositionGrid{};
+    if (ec::FileResult r = OpenIfPresent(file, kPositionFile); !r.Ok()) return r;
+    if (!file.IsOpen()) return {};
     return Result(file.Read(v.grid), "read", kPositionFile);
 }
 
@@ -53,8 +54,8 @@ ec::FileResult LoadEmpires(Viewer& v) {
     v.empires.fill(ec::EmpireRecord{});
     v.empire_count = 0;
     ec::RecordFile& file = v.files.empires;
-    if (ec::FileResult r = OpenOrCreate(file, kEmpireFile); !r.Ok()) return r;
-    while (!file.AtEnd()) {
+    if (ec::FileResult r = OpenIfPresent(file, kEmpireFile); !r.Ok()) return r;
+    while (file.IsOpen() && !file.AtEnd()) {
         ec::EmpireRecord record;
         if (ec::FileResult r = Result(file.Read(record), "read", kEmpireFile); !r.Ok()) return r;
         if (v.empire_count < kEmpireEntries) {
@@ -63,6 +64,15 @@ ec::FileResult LoadEmpires(Viewer& v) {
             ++v.surplus.empires;
         }
     }
+    return {};
+}
+
+// A contacts file that cannot be read, or records that cannot stand for a
+// contact, show nothing: the contacts never stop the viewer.
+ec::FileResult LoadContacts(Viewer& v) {
+    std::vector<ec::ContactRecord> all;
+    if (ec::ReadContacts(kContactFile, all) != ec::IoError::kNone) all.clear();
+    v.contacts = ContactsShown(all);
     return {};
 }
 
@@ -90,8 +100,8 @@ ec::FileResult LoadShips(Viewer& v) {
     // ends the fleets. Its opening is checked like the others', so that a
     // fleet file that cannot be opened stops the start, not the Quit.
     ec::RecordFile& fleets = v.files.fleets;
-    if (ec::FileResult r = OpenOrCreate(fleets, kFleetFile); !r.Ok()) return r;
-    while (!fleets.AtEnd()) {
+    if (ec::FileResult r = OpenIfPresent(fleets, kFleetFile); !r.Ok()) return r;
+    while (fleets.IsOpen() && !fleets.AtEnd()) {
         const long index = fleets.Position();
         ec::FleetRecord fleet;
         if (fleets.Read(fleet) != ec::IoError::kNone) break;
@@ -99,8 +109,8 @@ ec::FileResult LoadShips(Viewer& v) {
     }
 
     ec::RecordFile& bases = v.files.starbases;
-    if (ec::FileResult r = OpenOrCreate(bases, kStarbaseFile); !r.Ok()) return r;
-    while (!bases.AtEnd()) {
+    if (ec::FileResult r = OpenIfPresent(bases, kStarbaseFile); !r.Ok()) return r;
+    while (bases.IsOpen() && !bases.AtEnd()) {
         const long index = bases.Position();
         ec::StarbaseRecord base;
         if (ec::FileResult r = Result(bases.Read(base), "read", kStarbaseFile); !r.Ok()) return r;
@@ -110,7 +120,7 @@ ec::FileResult LoadShips(Viewer& v) {
 }
 
 void CloseChecked(ec::RecordFile& file, const char* name) {
-    ec::Check(file.Close(), "close", name);
+    if (file.IsOpen()) ec::Check(file.Close(), "close", name);
 }
 
 void WriteLine(const RunOptions& options, const std::string& line) {
@@ -125,7 +135,11 @@ ec::FileResult LoadPlanetIndex(Tables& v) {
     v.planet_count = 0;
     v.surplus.planets = 0;
     ec::RecordFile& file = v.files.planets;
-    if (ec::FileResult r = OpenOrCreate(file, kPlanetFile); !r.Ok()) return r;
+    if (ec::FileResult r = OpenIfPresent(file, kPlanetFile); !r.Ok()) return r;
+    if (!file.IsOpen()) {
+        v.planet_file = {};
+        return {};
+    }
     while (!file.AtEnd()) {
         ec::PlanetRecord planet;
         if (ec::FileResult r = Result(file.Read(planet), "read", kPlanetFile); !r.Ok()) return r;
@@ -174,7 +188,8 @@ ec::FileResult LoadPlanetIndexOf(Viewer& v) { return LoadPlanetIndex(v); }
 ec::FileResult LoadData(Viewer& v) {
     v.ships_on = false;
     v.vectors_on = false;
-    for (auto load : {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips}) {
+    for (auto load :
+         {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips, LoadContacts}) {
         if (ec::FileResult r = load(v); !r.Ok()) return r;
     }
     v.who_is.on = false;
@@ -234,9 +249,13 @@ int RunQuindar(kit::Display& display, const RunOptions& options) {
         std::fflush(options.out);
         return static_cast<int>(r.error);
     }
+    WindowKeys keys(v.graph);
+    v.input.SetWindowHooks(&keys);
     DrawStartScreen(v);
+    if (!HoldsGameData()) ShowNoGameDataBox(v);
     RunMainMenu(v);
 
+    v.input.SetWindowHooks(nullptr);
     v.graph.CloseGraph();
     ShutDown(v, options);
     return 0;

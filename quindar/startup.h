@@ -30,12 +30,13 @@ int RunQuindar(kit::Display& display, const RunOptions& options = {});
 // code with `message` holding the line to write (empty for none).
 int StartGraphics(Viewer& viewer, std::string& message);
 
-// Fills every table from the data files, creating the missing ones (but not
-// Profilo.Dat), and leaves Planets.Pos, Imperi.Dat, Planets.dat, Navi.Dat and
-// StarBase.Dat open. Answers the file operation that failed, if any.
+// Fills every table from the data files that are there (a missing one leaves
+// its table empty; nothing is created), and leaves Planets.Pos, Imperi.Dat,
+// Planets.dat, Navi.Dat and StarBase.Dat open when they are there. Answers
+// the file operation that failed, if any.
 ec::FileResult LoadData(Viewer& viewer);
 
-// Opens (or creates) Planets.dat and fills the planet index from it as the
+// Opens Planets.dat (when it is there) and fills the planet index from it as the
 // file stands now, noting the file's identity; used at loading, and again by
 // a save that finds another file under the name. Answers the file operation
 // that failed, if any.

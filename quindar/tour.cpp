@@ -110,6 +110,8 @@ std::string TourScript(const Tables& t) {
     w.Click("600 470");
     w.Click("100 285");
     w.Open("40 315", "about", "40 315");
+    w.Shot("legend");
+    w.Click("40 315");
     w.Click("40 165");
     w.Shot("map-window");
     const std::optional<Cell> planet = PlanetCell(t);
@@ -173,7 +175,10 @@ int WriteTour(const std::string& dir, std::FILE* err) {
             std::fprintf(err, "%s\n", message.c_str());
             return 1;
         }
-        ec::Check(LoadData(*viewer));
+        if (const ec::FileResult r = LoadData(*viewer); !r.Ok()) {
+            std::printf("%s\n", ec::RuntimeErrorReport(r.error, r.Place()).c_str());
+            return static_cast<int>(r.error);
+        }
         script = TourScript(*viewer);
     }
     std::vector<Step> steps;

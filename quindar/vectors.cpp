@@ -83,7 +83,7 @@ void MapVectors(Viewer& v, bool toggle) {
         g.Rectangle(kCellInfoFrame.x1, kCellInfoFrame.y1, kCellInfoFrame.x2, kCellInfoFrame.y2);
     }
     DrawKnownPlanets(v.canvas(), v, v.who_is);
-    DrawFleetsAndStarbases(v.canvas(), v);
+    DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
 }
 
 void ZoomVectors(Viewer& v, bool toggle) {

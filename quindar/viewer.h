@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "common/data_file_names.h"
 #include "common/dos_files.h"
@@ -36,6 +37,7 @@ inline constexpr const char* kEmpireFile = ec::kEmpireFileName;
 inline constexpr const char* kPlanetFile = ec::kPlanetFileName;
 inline constexpr const char* kFleetFile = ec::kFleetFileName;
 inline constexpr const char* kStarbaseFile = ec::kStarbaseFileName;
+inline constexpr const char* kContactFile = ec::kContactsFile;
 
 struct PlanetEntry {
     uint8_t x = 0;
@@ -131,6 +133,8 @@ struct Tables {
     // starbase_records[e] for a starbase.
     std::array<ec::FleetRecord, kShipEntries + 1> fleet_records{};
     std::array<ec::StarbaseRecord, kShipEntries + 1> starbase_records{};
+    // The enemy fleet contacts shown (see contacts.h).
+    std::vector<ec::ContactRecord> contacts;
     LoadSurplus surplus;
 
     OpenFiles files;

@@ -198,7 +198,7 @@ void RunWhoIsMenu(Viewer& v) {
     // The marks take their owner or highlight colours.
     DrawIndexedPlanets(v.canvas(), v, v.who_is);
     if (v.ships_on) {
-        DrawFleetsAndStarbases(v.canvas(), v);
+        DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
         if (v.vectors_on) MapVectors(v, false);
     }
 }

@@ -21,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFiles[] = {kPositionFile, kProfileFile, kEmpireFile,
-                                  kPlanetFile,   kFleetFile,   kStarbaseFile};
+// Bit i of the first byte puts file i in the folder; Contatti.Dat of any size
+// and content included.
+constexpr const char* kFiles[] = {kPositionFile, kProfileFile,  kEmpireFile, kPlanetFile,
+                                  kFleetFile,    kStarbaseFile, kContactFile};
 
 [[noreturn]] void Broken(const std::string& what) {
     std::fprintf(stderr, "quindar fuzz: %s\n", what.c_str());
@@ -56,7 +58,8 @@ std::pair<int, int> ButtonPoint(const Rect& face) {
 // the planet panel the right click opens), out again,
 // into the map window once more with ships on, and Quit. A quit event ends
 // it should a screen still wait.
-void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& cells) {
+void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& cells,
+              bool no_data_box) {
     auto move_over_cells = [&] {
         for (const auto& [x, y] : cells) {
             const auto [px, py] = CellPoint(x, y);
@@ -67,6 +70,8 @@ void PushWalk(kit::HeadlessDisplay& d, const std::vector<std::pair<int, int>>& c
         const auto [x, y] = ButtonPoint(face);
         d.PushClick(x, y, b);
     };
+    // A folder without data shows its box first; a click closes it.
+    if (no_data_box) d.PushClick(300, 300);
     move_over_cells();
     click(MainButtonOf(MainButton::kView).face);
     move_over_cells();
@@ -97,7 +102,7 @@ void RunOne(const uint8_t* data, std::size_t size) {
     std::size_t at = 1;
     const uint8_t present = size > 0 ? data[0] : 0;
     std::map<std::string, std::size_t> sizes;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         if (!(present & (1 << i))) continue;
         std::size_t length = 0;
         if (at + 2 <= size) length = data[at] | (data[at + 1] << 8);
@@ -115,7 +120,7 @@ void RunOne(const uint8_t* data, std::size_t size) {
     const auto before = FolderImage();
 
     kit::HeadlessDisplay display;
-    PushWalk(display, cells);
+    PushWalk(display, cells, (present & 0x7F) == 0);
     std::FILE* out = std::tmpfile();
     RunOptions options;
     options.out = out;

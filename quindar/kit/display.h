@@ -35,6 +35,8 @@ inline constexpr uint8_t kDown = 80;
 inline constexpr uint8_t kPageDown = 81;
 inline constexpr uint8_t kInsert = 82;
 inline constexpr uint8_t kDelete = 83;
+inline constexpr uint8_t kF11 = 133;
+inline constexpr uint8_t kF12 = 134;
 }  // namespace scan
 
 // One input event. Mouse positions are logical screen pixels, 0-639 and
@@ -91,10 +93,22 @@ class Display {
     // Sleeps `ms` milliseconds.
     virtual void Delay(int ms) = 0;
 
+    // Shows the screen over the whole monitor (the frame scaled by a whole
+    // number, centred, black around it) or in its window again.
+    virtual void SetFullScreen(bool on) { full_screen_ = on; }
+    bool full_screen() const { return full_screen_; }
+    // The window's title (UTF-8).
+    virtual void SetTitle(const std::string& title) { title_ = title; }
+    const std::string& title() const { return title_; }
+
     // Waits up to `timeout_ms` for the next input event, sleeping meanwhile.
     // With a timeout of 0 it only looks whether one is waiting. Nothing when
     // the time ran out.
     virtual std::optional<InputEvent> WaitEvent(int timeout_ms) = 0;
+
+  private:
+    bool full_screen_ = false;
+    std::string title_ = "Quindar";
 };
 
 }  // namespace kit

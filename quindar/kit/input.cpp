@@ -8,6 +8,7 @@ bool Input::HasPointerDevice() const {
 }
 
 bool Input::Poll() {
+    if (hooks_ != nullptr) hooks_->Tick();
     const int timeout = empty_polls_ >= kBusyPolls ? kIdleWaitMs : 0;
     const std::optional<InputEvent> event = graph_.WaitInput(timeout);
     if (!event) {
@@ -21,6 +22,7 @@ bool Input::Poll() {
 
 void Input::WaitOne() {
     while (!quit_) {
+        if (hooks_ != nullptr) hooks_->Tick();
         const std::optional<InputEvent> event = graph_.WaitInput(kIdleWaitMs);
         if (event) {
             empty_polls_ = 0;
@@ -78,6 +80,7 @@ void Input::Apply(const InputEvent& event) {
             ++presses_[Index(event.button)];
             break;
         case InputKind::kKey:
+            if (hooks_ != nullptr && hooks_->TakeKey(event)) break;
             if (event.key_code == 0) {
                 if (keys_.size() + 2 <= kKeyBufferSize) {
                     PushKey(0);

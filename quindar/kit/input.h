@@ -26,6 +26,17 @@ class PointerDeviceQuery {
     virtual bool HasPointerDevice() const = 0;
 };
 
+// Keys the window itself answers wherever the program is (full screen, a
+// picture of the screen), and a call at every poll for what must happen in
+// time (a title shown for a second).
+class WindowHooks {
+  public:
+    virtual ~WindowHooks() = default;
+    // Answers true when the key was taken; it then never reaches the buffer.
+    virtual bool TakeKey(const InputEvent& key) = 0;
+    virtual void Tick() = 0;
+};
+
 class Input {
   public:
     // Polls that find nothing before polling starts to sleep a little, so that
@@ -80,6 +91,10 @@ class Input {
     void FlushKeys() { keys_.clear(); }
     std::size_t KeysWaiting() const { return keys_.size(); }
 
+    // Hooks that see every key first (nullptr for none); they must outlive
+    // their use.
+    void SetWindowHooks(WindowHooks* hooks) { hooks_ = hooks; }
+
     // The player closed the window, typed Ctrl+Q, or the program was asked to
     // end.
     bool quit_requested() const { return quit_; }
@@ -96,6 +111,7 @@ class Input {
     std::deque<uint8_t> keys_;
     int empty_polls_ = 0;
     bool quit_ = false;
+    WindowHooks* hooks_ = nullptr;
 };
 
 }  // namespace kit

@@ -102,6 +102,8 @@ std::optional<uint8_t> ExtendedScan(SDL_Keycode key) {
             break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<uint8_t>(scan::kF1 + (key - SDLK_F1));
+    if (key == SDLK_F11) return scan::kF11;
+    if (key == SDLK_F12) return scan::kF12;
     return std::nullopt;
 }
 
@@ -324,6 +326,20 @@ void SdlDisplay::Present(const Frame& frame, const Palette& palette) {
                       kScreenWidth * static_cast<int>(sizeof(Uint32)));
     state_->has_frame = true;
     state_->Redraw();
+}
+
+void SdlDisplay::SetFullScreen(bool on) {
+    Display::SetFullScreen(on);
+    if (!state_) return;
+    // The renderer's logical size and whole-number scale centre the frame
+    // with black borders.
+    SDL_SetWindowFullscreen(state_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    state_->Redraw();
+}
+
+void SdlDisplay::SetTitle(const std::string& title) {
+    Display::SetTitle(title);
+    if (state_) SDL_SetWindowTitle(state_->window, title.c_str());
 }
 
 void SdlDisplay::SetPointerVisible(bool visible) {

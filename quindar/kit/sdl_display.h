@@ -34,6 +34,8 @@ class SdlDisplay : public Display {
     void NoSound() override;
     void Delay(int ms) override;
     std::optional<InputEvent> WaitEvent(int timeout_ms) override;
+    void SetFullScreen(bool on) override;
+    void SetTitle(const std::string& title) override;
 
     // The scale the window was opened at (0 while closed).
     int scale() const;

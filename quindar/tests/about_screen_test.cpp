@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "fixture_data.h"
@@ -25,13 +26,21 @@ key Return
 type x
 shot about
 click 20 460
+shot legend
+click 20 460
 shot after_left
 click 40 315
+rclick 20 460
+shot legend_right
 rclick 20 460
 shot after_right
 click 40 315
 key Escape
 shot after_escape
+click 40 315
+click 20 460
+key Escape
+shot after_legend_escape
 click 40 365
 )";
 
@@ -63,13 +72,41 @@ TEST_F(AboutRun, BoxWithItsLines) {
     EXPECT_EQ(AboutLines().back().y, 140);
 }
 
-TEST_F(AboutRun, EitherButtonOrEscClosesItAndTheScreenComesBack) {
+TEST_F(AboutRun, EitherButtonTurnsToTheLegendThenClosesEscAtOnce) {
     // Enter and a letter typed while it was open left it open (the shot came
     // after them).
     EXPECT_FALSE(Shot("about") == Shot("start"));
+    EXPECT_TRUE(Shot("legend") == Shot("legend_right"));
+    EXPECT_FALSE(Shot("legend") == Shot("about"));
     EXPECT_TRUE(Shot("after_left") == Shot("start"));
     EXPECT_TRUE(Shot("after_right") == Shot("start"));
     EXPECT_TRUE(Shot("after_escape") == Shot("start"));
+    EXPECT_TRUE(Shot("after_legend_escape") == Shot("start"));
+}
+
+// Every mark of the map with its colour, as the map draws it, on black; the
+// texts after them in the same colour.
+TEST_F(AboutRun, LegendListsEveryMarkInItsColour) {
+    EXPECT_TRUE(MatchesGolden("legend", "legend.png"));
+    const kit::Frame& f = Shot("legend");
+    const TextSpec text{kit::kDefaultFont, 1, kit::kLeftText, 180, 200, 600, 350};
+    std::set<int> colours;
+    for (const LegendItem& item : LegendItems()) {
+        SCOPED_TRACE(item.text);
+        for (std::size_t i = 0; i < item.colours.size(); ++i) {
+            const int x = item.x + 8 * static_cast<int>(i);
+            const int sx = 180 + x;
+            const int sy = 200 + item.y;
+            EXPECT_TRUE(SamePixels(TextPixels(text, x, item.y, item.mark.substr(i, 1)),
+                                   PixelsOfColour(f, sx, sy - 4, sx + 7, sy + 3, item.colours[i])));
+            colours.insert(item.colours[i]);
+        }
+    }
+    // Own, enemy, other, unknown, free, lost, the seven who-is colours
+    // (two of them also planet colours), fleet, starbase and contact.
+    for (int c : {10, 12, 11, 7, 5, 8, 15, 14, 9, 6, 1, 3, 13}) EXPECT_TRUE(colours.count(c)) << c;
+    EXPECT_EQ(LegendItems().size(), 10u);
+    EXPECT_TRUE(AllOfColour(f, 181, 201, 599, 205, 0));
 }
 
 }  // namespace

@@ -16,16 +16,28 @@ struct Case {
     RunMode mode;
     std::string path;
     bool ships;
+    std::string folder = "";
 };
 
 TEST(Arguments, Table) {
     const Case cases[] = {
         {"none", {}, RunMode::kViewer, "", false},
-        {"unknown arguments are ignored", {"map.png", "-x"}, RunMode::kViewer, "", false},
+        {"a data folder", {"games/one"}, RunMode::kViewer, "", false, "games/one"},
+        {"unknown option", {"map.png", "-x"}, RunMode::kBadArguments, "", false, "map.png"},
+        {"two data folders", {"a", "b"}, RunMode::kBadArguments, "", false, "a"},
+        {"empty folder name", {""}, RunMode::kBadArguments, "", false},
+        {"snapshot of a folder",
+         {"--snapshot", "m.png", "games"},
+         RunMode::kSnapshot,
+         "m.png",
+         false,
+         "games"},
+        {"tour of a folder", {"games", "--tour", "p"}, RunMode::kTour, "p", false, "games"},
         {"help", {"--help"}, RunMode::kHelp, "", false},
         {"version", {"--version"}, RunMode::kVersion, "", false},
         {"help first", {"--help", "--snapshot", "a.png"}, RunMode::kHelp, "", false},
-        {"near misses", {"-help", "--Help", "--versions"}, RunMode::kViewer, "", false},
+        {"near misses", {"-help", "--Help", "--versions"}, RunMode::kBadArguments, "", false},
+        {"a lone dash", {"-"}, RunMode::kViewer, "", false, "-"},
         {"snapshot", {"--snapshot", "map.png"}, RunMode::kSnapshot, "map.png", false},
         {"with ships", {"--snapshot", "m.png", "--ships"}, RunMode::kSnapshot, "m.png", true},
         {"ships first", {"--ships", "--snapshot", "m.png"}, RunMode::kSnapshot, "m.png", true},
@@ -54,6 +66,7 @@ TEST(Arguments, Table) {
             EXPECT_EQ(a.ships, c.ships);
         }
         EXPECT_EQ(a.error.empty(), c.mode != RunMode::kBadArguments);
+        EXPECT_EQ(a.data_folder, c.folder);
     }
 }
 

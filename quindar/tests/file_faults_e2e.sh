@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real viewer meeting data files it cannot create or open:
-#  - a full disk while it creates a missing Planets.Pos stops the start with
-#    the run-time error report and leaves no file behind, and the next
-#    start (with room again) creates the file and runs;
+# The real viewer meeting data files it cannot open, or a folder where it
+# could write nothing:
+#  - in an empty folder on a full disk it creates no file at all: it shows
+#    the box of a folder without data, and a click on Quit after it ends it
+#    with the closing lines;
 #  - a Navi.Dat that cannot be opened stops the start with the report of
 #    that opening, not the Quit.
 #   file_faults_e2e.sh QUINDAR
@@ -14,6 +15,8 @@ source "$here/../../tests/lib/full_disk.sh"
 
 work="$(mktemp -d)"
 chain_exit_trap "rm -rf '$work'"
+# The last folder shown is kept here, not in the tester's home.
+export XDG_STATE_HOME="$work/state"
 failures=0
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 
@@ -28,13 +31,18 @@ expect_stop() {
     [ "$(tail -n 1 "$work/out.txt")" = "$2" ] || fail "last line: $(tail -n 1 "$work/out.txt")"
 }
 
-# Runs the viewer up to its main menu and clicks Quit.
+# Runs the viewer up to its main menu, closes the box of a folder without
+# data with a click, and clicks Quit.
 run_and_quit() {
-    "$quindar" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
+    "${run[@]}" "$quindar" >"$work/out.txt" 2>"$work/err.txt" </dev/null &
     local pid=$! win rc=0
     win="$(wait_for_window Quindar 10 || true)"
     [ -n "$win" ] || fail "no Quindar window"
     sleep 0.3
+    xdotool mousemove --window "$win" 300 300
+    sleep 0.1
+    xdotool click 1
+    sleep 0.2
     xdotool mousemove --window "$win" 40 365
     sleep 0.1
     xdotool click 1
@@ -45,17 +53,14 @@ run_and_quit() {
     [ "$(cat "$work/out.txt")" = "$(printf 'Quindar 1.0\nEnded.....')" ] || fail "closing lines: $(cat "$work/out.txt")"
 }
 
-case="full disk while Planets.Pos is created"
+case="empty folder on a full disk"
 make_small_disk "$work/disk"
 cd "$work/disk"
 fill_disk "$work/disk"
 run=(on_full_disk)
-expect_stop 101 "Runtime error 101 at write Planets.Pos."
-ls -A | grep -v -x -e .filler | grep -q . && fail "files left: $(ls -A)"
-free_disk "$work/disk"
 run_and_quit
-[ "$(stat -c %s Planets.Pos 2>/dev/null)" = 2025 ] || fail "Planets.Pos not 2025 bytes"
-[ -z "$(tr -d '\0' <Planets.Pos)" ] || fail "Planets.Pos not all zero"
+ls -A | grep -v -x -e .filler | grep -q . && fail "files created: $(ls -A)"
+free_disk "$work/disk"
 echo "full disk by: $FULL_DISK_KIND"
 
 case="Navi.Dat that cannot be opened"

@@ -32,6 +32,7 @@ int CentreY(int y) { return 1 + 457 - 10 * y; }
 int ExpectedColour(uint8_t owner, const std::vector<ec::EmpireRecord>& empires) {
     if (owner == 0) return 10;
     if (owner == 101) return 5;
+    if (owner == 26 || owner > 101) return 8;  // lost
     if (owner >= 1 && owner <= empires.size())
         return empires[owner - 1].status.Str() == "ENEMY" ? 12 : 11;
     return 7;

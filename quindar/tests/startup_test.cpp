@@ -12,6 +12,8 @@
 #include "common/dos_files.h"
 #include "common/records.h"
 #include "kit/headless_display.h"
+#include "quindar/data_folder.h"
+#include "quindar/message_box.h"
 
 namespace quindar {
 namespace {
@@ -105,6 +107,8 @@ struct RunResult {
     std::string out;
 };
 RunResult RunViewer(kit::HeadlessDisplay& display, bool ansi = false) {
+    // In a folder without data the box of that comes first: a click closes it.
+    if (!HoldsGameData()) display.PushClick(300, 300);
     display.PushClick(40, 365);
     RunResult r;
     r.out = TextScreenOf(ansi,
@@ -121,23 +125,45 @@ uintmax_t SizeOf(const std::string& name) { return fs::file_size(ec::ResolveName
 using StartUp = InDataDir;
 using Loading = InDataDir;
 
-TEST_F(StartUp, NoFilesCreatesFiveAndEndsWithTheClosingLines) {
+TEST_F(StartUp, NoFilesCreatesNoneShowsTheBoxAndEndsWithTheClosingLines) {
     kit::HeadlessDisplay display;
+    kit::Frame box;
+    display.PushAction([&] { box = display.shown_frame(); });
     const RunResult r = RunViewer(display);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "Quindar 1.0\nEnded.....\n");
     EXPECT_FALSE(display.is_open()) << "the closing lines follow the graphics screen";
     EXPECT_EQ(display.shown_palette()[13], 45);
+    EXPECT_TRUE(fs::is_empty(".")) << "no data file is created";
+    // The box over the empty galaxy, its first line in white.
+    const Rect b = kNoGameDataBoxRect;
+    const std::vector<std::string> lines = BoxLines(kNoGameDataText, 42);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "No game data here. Convert a map with");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 42u);
+    auto count = [&](int y1, int y2, int colour) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = b.x1 + 1; x < b.x2; ++x) n += box.At(x, y) == colour ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(box.At(b.x1, b.y1), 14);  // the frame
+    EXPECT_EQ(box.At(b.x2 - 2, b.y2 - 2), 1);
+    EXPECT_GT(count(b.y1 + 10, b.y1 + 20, 15), 100);  // the first line in white
+    EXPECT_GT(count(b.y1 + 24, b.y1 + 34, 14), 100);  // the next in yellow
+}
 
-    std::vector<uint8_t> grid;
-    ASSERT_EQ(ec::ReadFileBytes("Planets.Pos", grid), ec::IoError::kNone);
-    EXPECT_EQ(grid, std::vector<uint8_t>(2025, 0));
-    for (const char* name : {"Imperi.Dat", "Planets.dat", "Navi.Dat", "StarBase.Dat"}) {
-        ASSERT_TRUE(ec::FileExists(name)) << name;
-        EXPECT_EQ(SizeOf(name), 0u) << name;
-    }
-    EXPECT_FALSE(ec::FileExists("Profilo.Dat"));
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 5);
+TEST_F(StartUp, AFolderWithDataShowsNoBox) {
+    WriteRecords("Planets.Pos", std::vector{ec::PositionGrid{}});
+    kit::HeadlessDisplay display;
+    display.PushClick(40, 365);
+    RunResult r;
+    r.out = TextScreenOf(false, [&](const RunOptions& o) { r.code = RunQuindar(display, o); });
+    EXPECT_EQ(r.code, 0);
+    // One click reached Quit (a box would have taken it): only its release is
+    // left.
+    EXPECT_EQ(display.Pending(), 1u);
 }
 
 TEST_F(StartUp, ClosingLinesInYellowOnATerminal) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `quindar --tour FOLDER` without a display on the test database: 21
+# `quindar --tour FOLDER` without a display on the test database: 22
 # pictures, exit code 0; a folder that does not exist or a missing folder
 # name end with a message and exit codes 1 and 2.
 set -euo pipefail
@@ -15,8 +15,8 @@ cd "$work"
 "$tool" fixture
 mkdir tour
 env -u DISPLAY -u WAYLAND_DISPLAY "$quindar" --tour tour >out.txt 2>err.txt || fail "exit code $?: $(cat err.txt)"
-[ "$(ls tour | wc -l)" -eq 21 ] || fail "pictures: $(ls tour)"
-[ -s tour/13-zoom.png ] && [ -s tour/21-who-is-highlighted.png ] || fail "no zoom or who-is picture"
+[ "$(ls tour | wc -l)" -eq 22 ] || fail "pictures: $(ls tour)"
+[ -s tour/14-zoom.png ] && [ -s tour/22-who-is-highlighted.png ] || fail "no zoom or who-is picture"
 [ "$(identify -format "%m %wx%h" tour/01-start.png)" = "PNG 640x480" ] || fail "not a 640 x 480 PNG"
 rc=0
 env -u DISPLAY "$quindar" --tour missing 2>err.txt || rc=$?

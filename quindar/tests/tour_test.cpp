@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,22 +34,23 @@ TEST(Tour, WritesEveryScreenAsAPicture) {
         "03-sort-menu.png",
         "04-empire-list.png",
         "05-about.png",
-        "06-map-window.png",
-        "07-planet-summary.png",
-        "08-planet-readout.png",
-        "09-fleets-and-starbases.png",
-        "10-vectors.png",
-        "11-fleet-panel.png",
-        "12-zoom-picking.png",
-        "13-zoom.png",
-        "14-zoom-fleet-panel.png",
-        "15-zoom-planet-readout.png",
-        "16-zoom-vectors.png",
-        "17-zoom-panned-north.png",
-        "18-who-is-menu.png",
-        "19-who-is-add-owner.png",
-        "20-who-is-list.png",
-        "21-who-is-highlighted.png",
+        "06-legend.png",
+        "07-map-window.png",
+        "08-planet-summary.png",
+        "09-planet-readout.png",
+        "10-fleets-and-starbases.png",
+        "11-vectors.png",
+        "12-fleet-panel.png",
+        "13-zoom-picking.png",
+        "14-zoom.png",
+        "15-zoom-fleet-panel.png",
+        "16-zoom-planet-readout.png",
+        "17-zoom-vectors.png",
+        "18-zoom-panned-north.png",
+        "19-who-is-menu.png",
+        "20-who-is-add-owner.png",
+        "21-who-is-list.png",
+        "22-who-is-highlighted.png",
     };
     EXPECT_EQ(names, expected);
     // Each picture differs from the one before it.
@@ -68,15 +70,17 @@ TEST(Tour, WritesEveryScreenAsAPicture) {
 }
 
 TEST(Tour, LeavesOutScreensWithoutAPlanetOrAFleet) {
-    TempWorkDir dir;  // no data files: the viewer creates empty ones
+    TempWorkDir dir;
+    std::ofstream("Imperi.Dat");  // game data, but no planet and no fleet
     std::filesystem::create_directory("tour");
     ASSERT_EQ(WriteTour("tour"), 0);
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator("tour"))
         names.insert(entry.path().filename().string());
-    EXPECT_EQ(names.size(), 16u);
-    EXPECT_FALSE(names.count("07-planet-summary.png"));
-    EXPECT_TRUE(names.count("16-who-is-highlighted.png"));
+    EXPECT_EQ(names.size(), 17u);
+    EXPECT_TRUE(names.count("07-map-window.png"));
+    EXPECT_FALSE(names.count("08-planet-summary.png"));
+    EXPECT_TRUE(names.count("17-who-is-highlighted.png"));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void ViewerRig::DrawMapWindow(bool ships_on) {
     v.ships_on = ships_on;
     DrawMapMenuColumn(v);
     DrawKnownPlanets(v.canvas(), v, v.who_is);
-    if (ships_on) DrawFleetsAndStarbases(v.canvas(), v);
+    if (ships_on) DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
 }
 
 int ViewerRig::Clicks() const {

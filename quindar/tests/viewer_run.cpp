@@ -29,6 +29,8 @@ RunResult RunViewerScript(std::string_view script, const ScriptHooks& hooks) {
         [&](const std::string& name, const kit::Frame& f, const kit::Palette& p) {
             result.shots[name] = f;
             result.pointer_visible[name] = display.pointer_visible();
+            result.titles[name] = display.title();
+            result.full_screen[name] = display.full_screen();
             result.palette = p;
         },
         hooks);

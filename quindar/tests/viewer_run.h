@@ -19,6 +19,9 @@ struct RunResult {
     std::map<std::string, kit::Frame> shots;
     // Whether the pointer was visible at each shot (every hide was shown again).
     std::map<std::string, bool> pointer_visible;
+    // The window's title and whether it was full screen at each shot.
+    std::map<std::string, std::string> titles;
+    std::map<std::string, bool> full_screen;
     kit::Palette palette{};
     // The frame shown during each delay, with its length in milliseconds.
     std::vector<std::pair<int, kit::Frame>> delays;
