@@ -124,4 +124,53 @@ Converted ConvertField(As how, std::string_view source, int column, int width,
     }
 }
 
+bool WholeNumber(std::string_view word, int most, int& value) {
+    if (word.empty() || word.size() > 5) return false;
+    value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= most;
+}
+
+namespace {
+
+bool IsCoordinate(int v) { return v >= 1 && v <= 45; }
+
+// "x,y" with blanks allowed around the numbers.
+bool CoordinatesOf(std::string_view text, int& x, int& y) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto trim = [](std::string_view t) {
+        const auto first = t.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::string_view();
+        return t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    return WholeNumber(trim(text.substr(0, comma)), 45, x) &&
+           WholeNumber(trim(text.substr(comma + 1)), 45, y) && IsCoordinate(x) && IsCoordinate(y);
+}
+
+}  // namespace
+
+bool PlaceWord(std::string_view word, int& x, int& y) {
+    const auto open = word.find('(');
+    if (open == 0 || open == std::string_view::npos || !word.ends_with(')')) return false;
+    for (char c : word.substr(0, open)) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return CoordinatesOf(word.substr(open + 1, word.size() - open - 2), x, y);
+}
+
+bool LastPair(std::string_view text, int& x, int& y) {
+    for (auto open = text.rfind('('); open != std::string_view::npos;
+         open = open == 0 ? std::string_view::npos : text.rfind('(', open - 1)) {
+        const auto close = text.find(')', open);
+        if (close != std::string_view::npos &&
+            CoordinatesOf(text.substr(open + 1, close - open - 1), x, y))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace harvex::layout::detail

@@ -80,6 +80,12 @@ struct RunState {
     // A reader has left in state.line a line that ended its section without
     // belonging to it: the scanner looks at it again, as it may start another.
     bool line_pending = false;
+    // The last "Start with which Fleet ID Number" question since the last
+    // brief fleet list was answered to start with the first fleet.
+    bool fleets_from_first = false;
+    // A brief fleet list or a review screen was read: Navi.Dat is written
+    // in ascending fleet number.
+    bool fleets_by_number = false;
 
     // Why a run stops early. Readers return false after setting one of them;
     // only main() ends the process.

@@ -200,6 +200,23 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckPlanets(Planets3());
         CheckEmpires(kEmpires2);
     }
+
+    // The brief fleet list, whole and asked from the first fleet: fleet 1
+    // keeps its counts (six ships, as held), fleet 2's total changed (its
+    // counts are not available), fleet 4 is new and fleet 3 is gone.
+    ASSERT_EQ(Run("session4_v150.cap", "out4"), 0);
+    const auto out4 = OutputLines("out4");
+    EXPECT_TRUE(Has(out4, "Searching brief fleet list ..... 3"));
+    EXPECT_FALSE(Has(out4, "Warning : Possible error on file Navi.Dat"));
+    constexpr int kNa = ec::kWordNotAvailable;
+    CheckFleets({
+        {1, 30, 22, 0, 6, 6, 1, 2, 3, 0, 0, 0, 0, "Guard/blockade world in System", 30, 22, 0},
+        {2, 27, 23, 3, 6, 5, kNa, kNa, kNa, kNa, kNa, 10, kNa, "Bombard world in System (26,24", 26,
+         24, 2},
+        {4, 33, 25, 4, 255, 10, kNa, kNa, kNa, kNa, kNa, 0, kNa, "Patrol Sector (34,26)", 34, 26,
+         1},
+    });
+    CheckPlanets(Planets3());
 }
 
 // A windowed run of the third session: the summary window, one row taller,
