@@ -30,6 +30,8 @@ enum class As : uint8_t {
     kNextPair,     // the next "(x,y)" not taken yet, 0 for what does not convert
     kMarkedText,   // as kText, from the line with the pairs already taken marked out
     kYears,        // "None" (nothing set), "N", or "N year(s)"
+    kFigure,       // a whole number, blanks around it, no larger than its field holds
+    kPlace,        // "( x, y)", blanks removed, x and y 1..45
 };
 
 // The record field a conversion fills: a byte, a 16-bit number or a text

@@ -49,8 +49,10 @@ inline int ColumnOf(std::string_view text, std::string_view x) {
 
 // Converts the text of a field other than kText and kMarkedText. `source`
 // is the text the field cuts from (needed by the forms that search it).
-// `marked` is the line whose pairs are taken in turn (kNextPair).
-Converted ConvertField(As how, std::string_view source, int column, int width, std::string& marked);
+// `most` is the largest figure the field's target holds (kFigure); `marked`
+// is the line whose pairs are taken in turn (kNextPair).
+Converted ConvertField(As how, std::string_view source, int column, int width, int most,
+                       std::string& marked);
 
 // A word of whole digits no larger than `most`.
 bool WholeNumber(std::string_view word, int most, int& value);
@@ -176,9 +178,11 @@ bool ApplyFields(std::string_view line, const Line<Record, Kind>& kind, Record& 
             continue;
         }
         const detail::Converted c =
-            detail::ConvertField(field.how, source, column, field.width, marked);
+            detail::ConvertField(field.how, source, column, field.width,
+                                 field.into.byte ? kMostByte : kMostWord, marked);
         if (c.none) continue;
-        if (field.how == As::kLocation || field.how == As::kPair || field.how == As::kNextPair) {
+        if (field.how == As::kLocation || field.how == As::kPair || field.how == As::kNextPair ||
+            field.how == As::kPlace) {
             if (c.first_ok) detail::Store(field.into, record, c.value);
             if (c.ok) detail::Store(field.second, record, c.second);
         } else if (c.ok || field.into.word) {

@@ -125,6 +125,31 @@ inline constexpr PlanetLine kGroundBatteriesLine = {
     PlanetRule::kSurfaceBatteries,
     {PlanetField{18, 3, As::kNumber, Into<&PlanetRec::ground_batteries>()}}};
 
+// ---- The brief planet table ----------------------------------------------
+
+// The player's planets in short (the brief empire report, the planet
+// menu's brief list): the header, a rule line, a row per planet, a closing
+// rule line; "More?" prompts and "Invalid Response" lines may stand among
+// the rows:
+//   hector                ( 7,16)       114 of 129           57         20       6
+inline constexpr std::string_view kBriefPlanetHeader = "Planet's Name         Location";
+
+enum class BriefPlanetLine : uint8_t { kRow };
+using BriefPlanetRow = layout::Line<ec::PlanetRecord, BriefPlanetLine>;
+
+inline constexpr BriefPlanetRow kBriefPlanetRow = {
+    {},
+    {},
+    false,
+    BriefPlanetLine::kRow,
+    {PlanetField{1, 20, As::kText, Into<&PlanetRec::name>()},
+     PlanetField{23, 7, As::kPlace, Into<&PlanetRec::x>(), Into<&PlanetRec::y>()},
+     PlanetField{30, 10, As::kFigure, Into<&PlanetRec::present_production>()},
+     PlanetField{43, 4, As::kFigure, Into<&PlanetRec::potential_production>()},  // after "of"
+     PlanetField{47, 13, As::kFigure, Into<&PlanetRec::available_points>()},
+     PlanetField{60, 11, As::kFigure, Into<&PlanetRec::armies>()},
+     PlanetField{71, kRest, As::kFigure, Into<&PlanetRec::ground_batteries>()}}};
+
 // ---- The detailed fleet list ---------------------------------------------
 
 enum class FleetLine : uint8_t { kHeader, kContents, kOrders, kNoOrders };

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/dos_files.h"
@@ -97,7 +98,12 @@ struct RunState {
     bool database_moved = false;
 
     // Records under construction by the readers.
-    ec::PlanetRecord planet;    // the planet reader's record (reset state: own_flag 1)
+    ec::PlanetRecord planet;  // the planet reader's record (reset state: own_flag 1)
+    // The last record captured at each place (x the high byte), and the
+    // database's first record at each place once a brief planet table has
+    // needed it: a table row takes the figures it does not show from them.
+    std::unordered_map<uint16_t, ec::PlanetRecord> captured_at;
+    std::optional<std::unordered_map<uint16_t, ec::PlanetRecord>> database_at;
     ec::ProfileRecord profile;  // empty at program start
 
     // Other empires' planets learnt from the planet database screens, in

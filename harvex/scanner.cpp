@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "brief_fleets.h"
+#include "brief_planets.h"
 #include "byte_pairs.h"
 #include "empires.h"
 #include "fleets.h"
@@ -113,6 +114,8 @@ bool ScanCapture(RunState& state) {
             ReadDatabaseList(state);
         } else if (HasAll(held, kPL) && Contains(state.line, kInfoScreenTitle)) {
             ReadInfoScreen(state);
+        } else if (HasAll(held, kPl) && state.line.starts_with(kBriefPlanetHeader)) {
+            go_on = ReadBriefPlanetTable(state);
         } else if (HasAll(held, kBriefFleets) && state.line.starts_with(kBriefFleetHeader)) {
             go_on = ReadBriefFleetList(state);
         } else if (HasAll(held, kFleetPrompt) && Contains(state.line, kFleetStartPrompt)) {
