@@ -20,7 +20,7 @@ struct BytePair {
     char second;
 };
 
-// A set of up to eight pairs. Each pair owns one bit, set in a table entry
+// A set of up to sixteen pairs. Each pair owns one bit, set in a table entry
 // of its first character and in one of its second character, so a place of
 // a text holds pair i exactly when bit i is set in the entries of both its
 // characters. Build it as a constant: the tables are made when the program
@@ -34,10 +34,10 @@ struct BytePair {
 template <std::size_t N>
 class PairSearch {
   public:
-    static_assert(N >= 1 && N <= 8);
+    static_assert(N >= 1 && N <= 16);
     constexpr explicit PairSearch(const std::array<BytePair, N>& pairs) : pairs_(pairs) {
         for (std::size_t p = 0; p < N; ++p) {
-            const auto bit = static_cast<uint8_t>(1u << p);
+            const auto bit = static_cast<uint16_t>(1u << p);
             firsts_[static_cast<uint8_t>(pairs[p].first)] |= bit;
             seconds_[static_cast<uint8_t>(pairs[p].second)] |= bit;
         }
@@ -118,8 +118,8 @@ class PairSearch {
 #endif
 
     std::array<BytePair, N> pairs_;
-    std::array<uint8_t, 256> firsts_{};
-    std::array<uint8_t, 256> seconds_{};
+    std::array<uint16_t, 256> firsts_{};
+    std::array<uint16_t, 256> seconds_{};
 };
 
 }  // namespace harvex

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "brief_fleets.h"
 #include "byte_pairs.h"
 #include "common/durable_file.h"
 #include "fleet_lines.h"
@@ -83,6 +84,12 @@ bool ReadFleetList(RunState& state) {
     }
     // A second list in the same capture replaces the first.
     state.fleet_list = std::move(image);
+    if (state.fleets_by_number) {
+        // After a brief list or a review screen the file is in fleet order.
+        std::vector<ec::FleetRecord> fleets;
+        FleetsHeld(state, fleets);
+        KeepFleets(state, std::move(fleets));
+    }
     if (state.windowed) CloseSectionWindow(state);
     WriteLine(state, "Searching Starbases data ....");
     return true;

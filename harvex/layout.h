@@ -30,6 +30,8 @@ enum class As : uint8_t {
     kNextPair,     // the next "(x,y)" not taken yet, 0 for what does not convert
     kMarkedText,   // as kText, from the line with the pairs already taken marked out
     kYears,        // "None" (nothing set), "N", or "N year(s)"
+    kFigure,       // a whole number, blanks around it, no larger than its field holds
+    kPlace,        // "( x, y)", blanks removed, x and y 1..45
 };
 
 // The record field a conversion fills: a byte, a 16-bit number or a text
@@ -92,6 +94,28 @@ struct Line {
     Kind kind;                      // what the reader does with the line besides its fields
     std::array<Field<Record>, kMaxFields> fields{};
 };
+
+// A row read word by word (words are separated by blanks): the form of the
+// rows whose columns move with their figures.
+enum class WordAs : uint8_t {
+    kWhole,     // digits only, at most `most`
+    kPlace,     // a word "Name(x,y)", x and y 1..45: x into `into`, y into `second`
+    kRest,      // the rest of the line, leading blanks dropped
+    kLastPair,  // the last "(x,y)" of the rest of the line; 0, 0 when it holds none
+};
+
+template <typename Record>
+struct Word {
+    WordAs how = WordAs::kWhole;
+    Target<Record> into{};
+    Target<Record> second{};
+    int most = 0;
+};
+
+// The largest figures the record fields hold: one more (255, 9999) means
+// "not available".
+inline constexpr int kMostByte = 254;
+inline constexpr int kMostWord = 9998;
 
 // A text at a fixed column, which tells one layout of a line from another.
 struct Marker {

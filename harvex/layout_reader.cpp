@@ -1,6 +1,35 @@
 #include "layout_reader.h"
 
 namespace harvex::layout::detail {
+bool WholeNumber(std::string_view word, int most, int& value) {
+    if (word.empty() || word.size() > 5) return false;
+    value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= most;
+}
+
+namespace {
+
+bool IsCoordinate(int v) { return v >= 1 && v <= 45; }
+
+// "x,y" with blanks allowed around the numbers.
+bool CoordinatesOf(std::string_view text, int& x, int& y) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    const auto trim = [](std::string_view t) {
+        const auto first = t.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::string_view();
+        return t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    return WholeNumber(trim(text.substr(0, comma)), 45, x) &&
+           WholeNumber(trim(text.substr(comma + 1)), 45, y) && IsCoordinate(x) && IsCoordinate(y);
+}
+
+}  // namespace
+
 namespace {
 
 Converted Number(bool ok, int16_t value) {
@@ -84,7 +113,7 @@ Converted NextPair(std::string& line) {
 
 }  // namespace
 
-Converted ConvertField(As how, std::string_view source, int column, int width,
+Converted ConvertField(As how, std::string_view source, int column, int width, int most,
                        std::string& marked) {
     const std::string_view text = Slice(source, column, width);
     switch (how) {
@@ -110,6 +139,27 @@ Converted ConvertField(As how, std::string_view source, int column, int width,
             return Pair(source);
         case As::kNextPair:
             return NextPair(marked);
+        case As::kFigure: {
+            const auto first = text.find_first_not_of(' ');
+            int value = 0;
+            const bool ok = first != std::string_view::npos &&
+                            WholeNumber(text.substr(first, text.find_last_not_of(' ') - first + 1),
+                                        most, value);
+            return Number(ok, static_cast<int16_t>(value));
+        }
+        case As::kPlace: {
+            const BlankFree blank_free(text);
+            const std::string_view t = blank_free;
+            int x = 0;
+            int y = 0;
+            Converted c;
+            c.ok = t.size() >= 2 && t.front() == '(' && t.back() == ')' &&
+                   CoordinatesOf(t.substr(1, t.size() - 2), x, y);
+            c.first_ok = c.ok;
+            c.value = static_cast<int16_t>(x);
+            c.second = static_cast<int16_t>(y);
+            return c;
+        }
         case As::kYears: {
             if (text == "None") {
                 Converted none;
@@ -122,6 +172,26 @@ Converted ConvertField(As how, std::string_view source, int column, int width,
         default:
             return {};
     }
+}
+
+bool PlaceWord(std::string_view word, int& x, int& y) {
+    const auto open = word.find('(');
+    if (open == 0 || open == std::string_view::npos || !word.ends_with(')')) return false;
+    for (char c : word.substr(0, open)) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return CoordinatesOf(word.substr(open + 1, word.size() - open - 2), x, y);
+}
+
+bool LastPair(std::string_view text, int& x, int& y) {
+    for (auto open = text.rfind('('); open != std::string_view::npos;
+         open = open == 0 ? std::string_view::npos : text.rfind('(', open - 1)) {
+        const auto close = text.find(')', open);
+        if (close != std::string_view::npos &&
+            CoordinatesOf(text.substr(open + 1, close - open - 1), x, y))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace harvex::layout::detail

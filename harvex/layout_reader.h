@@ -2,6 +2,7 @@
 // screen a text is, and its fields cut, converted and stored.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -48,8 +49,18 @@ inline int ColumnOf(std::string_view text, std::string_view x) {
 
 // Converts the text of a field other than kText and kMarkedText. `source`
 // is the text the field cuts from (needed by the forms that search it).
-// `marked` is the line whose pairs are taken in turn (kNextPair).
-Converted ConvertField(As how, std::string_view source, int column, int width, std::string& marked);
+// `most` is the largest figure the field's target holds (kFigure); `marked`
+// is the line whose pairs are taken in turn (kNextPair).
+Converted ConvertField(As how, std::string_view source, int column, int width, int most,
+                       std::string& marked);
+
+// A word of whole digits no larger than `most`.
+bool WholeNumber(std::string_view word, int most, int& value);
+// "Name(x,y)" with a name of letters and x, y 1..45.
+bool PlaceWord(std::string_view word, int& x, int& y);
+// The last "(x,y)" of the text with x, y 1..45 (blanks allowed around
+// them); false when it holds none.
+bool LastPair(std::string_view text, int& x, int& y);
 
 template <typename Record>
 void Store(const Target<Record>& target, Record& record, int16_t value) {
@@ -167,15 +178,50 @@ bool ApplyFields(std::string_view line, const Line<Record, Kind>& kind, Record& 
             continue;
         }
         const detail::Converted c =
-            detail::ConvertField(field.how, source, column, field.width, marked);
+            detail::ConvertField(field.how, source, column, field.width,
+                                 field.into.byte ? kMostByte : kMostWord, marked);
         if (c.none) continue;
-        if (field.how == As::kLocation || field.how == As::kPair || field.how == As::kNextPair) {
+        if (field.how == As::kLocation || field.how == As::kPair || field.how == As::kNextPair ||
+            field.how == As::kPlace) {
             if (c.first_ok) detail::Store(field.into, record, c.value);
             if (c.ok) detail::Store(field.second, record, c.second);
         } else if (c.ok || field.into.word) {
             detail::Store(field.into, record, c.value);
         }
         if (!c.ok) return false;
+    }
+    return true;
+}
+
+// Reads the words of `row` from `line` into `record`, in their order. False
+// when a word is missing or does not convert: the line is no row of the
+// table (the fields before that word keep their new values).
+template <typename Record, std::size_t N>
+bool ApplyWords(std::string_view line, const Word<Record> (&row)[N], Record& record) {
+    std::size_t at = 0;
+    for (const Word<Record>& word : row) {
+        at = std::min(line.size(), line.find_first_not_of(' ', at));
+        const std::string_view rest = line.substr(at);
+        int x = 0;
+        int y = 0;
+        switch (word.how) {
+            case WordAs::kRest:
+                word.into.text(record, rest);
+                continue;
+            case WordAs::kLastPair:
+                if (!detail::LastPair(rest, x, y)) x = y = 0;
+                break;
+            default: {
+                const std::string_view text = rest.substr(0, rest.find(' '));
+                at += text.size();
+                const bool ok = word.how == WordAs::kWhole ? detail::WholeNumber(text, word.most, x)
+                                                           : detail::PlaceWord(text, x, y);
+                if (!ok) return false;
+                break;
+            }
+        }
+        detail::Store(word.into, record, static_cast<int16_t>(x));
+        if (word.how != WordAs::kWhole) detail::Store(word.second, record, static_cast<int16_t>(y));
     }
     return true;
 }

@@ -52,6 +52,7 @@ ReportStep TakeReportLine(RunState& state) {
     const std::string& name = state.new_planets.Name();
     if (!FileOk(state, state.new_planets.Write(state.planet), "write", name))
         return ReportStep::kStop;
+    state.captured_at[static_cast<uint16_t>(state.planet.x << 8 | state.planet.y)] = state.planet;
     ++state.planets_found;
     ++state.planets_updated;
     state.planet = ResetPlanet();
@@ -83,15 +84,25 @@ bool ReadPlanetListing(RunState& state) {
     // each report reached its "Status:" line, a line that starts no other
     // report follows the last one, and no page prompt was answered No.
     bool first_line_met = false;
+    bool report_met = false;
     bool declined = false;
     bool in_report = false;
     while (!state.capture.AtEnd()) {
         state.capture.ReadLine(state.line);
+        if (!report_met) {
+            // The brief table of the player's planets may stand under the
+            // same header, with lines such as "Ctrl-S will pause and resume
+            // output." before it: a table header before the first report's
+            // name line means the listing holds no reports. The table is
+            // read as a section of its own.
+            if (state.line.starts_with(kPlanetTableHeader)) {
+                state.line_pending = true;
+                return true;
+            }
+            report_met = Contains(state.line, kPlanetReport[0].label);
+        }
         if (!first_line_met) {
             if (IsBlankLine(state.line)) continue;
-            // The later version's short table of the player's planets stands
-            // under the same header; it is not the listing.
-            if (Contains(state.line, kPlanetTableHeader)) return true;
             first_line_met = true;
             in_report = true;  // the first report begins here
             OpenPlanetsWindowOnce(state);

@@ -16,6 +16,8 @@ using layout::Field;
 using layout::Into;
 using layout::kRest;
 using layout::Marker;
+using layout::Word;
+using layout::WordAs;
 
 // ---- The planet listing and report -----------------------------------------
 
@@ -123,6 +125,31 @@ inline constexpr PlanetLine kGroundBatteriesLine = {
     PlanetRule::kSurfaceBatteries,
     {PlanetField{18, 3, As::kNumber, Into<&PlanetRec::ground_batteries>()}}};
 
+// ---- The brief planet table ----------------------------------------------
+
+// The player's planets in short (the brief empire report, the planet
+// menu's brief list): the header, a rule line, a row per planet, a closing
+// rule line; "More?" prompts and "Invalid Response" lines may stand among
+// the rows:
+//   hector                ( 7,16)       114 of 129           57         20       6
+inline constexpr std::string_view kBriefPlanetHeader = "Planet's Name         Location";
+
+enum class BriefPlanetLine : uint8_t { kRow };
+using BriefPlanetRow = layout::Line<ec::PlanetRecord, BriefPlanetLine>;
+
+inline constexpr BriefPlanetRow kBriefPlanetRow = {
+    {},
+    {},
+    false,
+    BriefPlanetLine::kRow,
+    {PlanetField{1, 20, As::kText, Into<&PlanetRec::name>()},
+     PlanetField{23, 7, As::kPlace, Into<&PlanetRec::x>(), Into<&PlanetRec::y>()},
+     PlanetField{30, 10, As::kFigure, Into<&PlanetRec::present_production>()},
+     PlanetField{43, 4, As::kFigure, Into<&PlanetRec::potential_production>()},  // after "of"
+     PlanetField{47, 13, As::kFigure, Into<&PlanetRec::available_points>()},
+     PlanetField{60, 11, As::kFigure, Into<&PlanetRec::armies>()},
+     PlanetField{71, kRest, As::kFigure, Into<&PlanetRec::ground_batteries>()}}};
+
 // ---- The detailed fleet list ---------------------------------------------
 
 enum class FleetLine : uint8_t { kHeader, kContents, kOrders, kNoOrders };
@@ -189,11 +216,52 @@ inline constexpr FleetLineLayout kFleetOrders[] = {
 // header after it.
 inline constexpr std::string_view kFleetListEnd = "(Press Return)";
 
+// ---- The brief fleet list ------------------------------------------------
+
+// " (brief)", then the header, a rule line, one row per fleet and a closing
+// rule line; "More?" prompts and "Invalid Response" lines may stand among
+// the rows:
+//   1    0   0    0   19   6  Planet(7,1)   Guard/blockade world in System (7,1)
+inline constexpr std::string_view kBriefFleetHeader = "ID  Spd ETA Army Ship ROE";
+// The question before the list: answered with nothing or "1", the list
+// starts with the player's first fleet.
+inline constexpr std::string_view kFleetStartPrompt =
+    "Start with which Fleet ID Number [Enter=1] -->";
+inline constexpr std::string_view kInvalidResponse = "Invalid Response";
+
+// What a row shows; the reader turns it into the fleet's record.
+struct BriefFleetRow {
+    int16_t number = 0;
+    uint8_t speed = 0;
+    uint8_t eta = 0;
+    int16_t armies = 0;
+    int16_t ships = 0;  // the total of the six kinds of ships
+    uint8_t roe = 0;
+    uint8_t x = 0;
+    uint8_t y = 0;
+    ec::PString<30> orders;  // the first 30 characters of the mission
+    uint8_t target_x = 0;
+    uint8_t target_y = 0;
+};
+using BriefRow = BriefFleetRow;
+
+inline constexpr Word<BriefRow> kBriefFleetRow[] = {
+    {WordAs::kWhole, Into<&BriefRow::number>(), {}, layout::kMostWord},
+    {WordAs::kWhole, Into<&BriefRow::speed>(), {}, layout::kMostByte},
+    {WordAs::kWhole, Into<&BriefRow::eta>(), {}, layout::kMostByte},
+    {WordAs::kWhole, Into<&BriefRow::armies>(), {}, layout::kMostWord},
+    {WordAs::kWhole, Into<&BriefRow::ships>(), {}, layout::kMostWord},
+    {WordAs::kWhole, Into<&BriefRow::roe>(), {}, layout::kMostByte},
+    {WordAs::kPlace, Into<&BriefRow::x>(), Into<&BriefRow::y>()},  // Planet(x,y), Sector, System
+    {WordAs::kRest, Into<&BriefRow::orders>()},
+    {WordAs::kLastPair, Into<&BriefRow::target_x>(), Into<&BriefRow::target_y>()},
+};
+
 // ---- The starbase table --------------------------------------------------
 
 enum class StarbaseLine : uint8_t { kRow };
 
-using StarbaseRow = layout::Line<ec::StarbaseRecord, StarbaseLine>;
+using StarbaseRowLayout = layout::Line<ec::StarbaseRecord, StarbaseLine>;
 using StarbaseField = Field<ec::StarbaseRecord>;
 using BaseRec = ec::StarbaseRecord;
 
@@ -207,7 +275,7 @@ inline constexpr std::string_view kStarbaseHeaderLater = "ID    ";
 // A row: the number (the first word, its first three characters), the
 // escort, the location and destination (the first two pairs "(x,y)"), and
 // the mission, cut from the row with the pairs' "(", "," and ")" marked out.
-inline constexpr StarbaseRow kStarbaseRowEarlier = {
+inline constexpr StarbaseRowLayout kStarbaseRowEarlier = {
     {},
     {},
     false,
@@ -219,18 +287,18 @@ inline constexpr StarbaseRow kStarbaseRowEarlier = {
      StarbaseField{52, 30, As::kMarkedText, Into<&BaseRec::mission>()}}};
 
 // The later table: the escort and the mission one and six columns further right.
-constexpr StarbaseRow WithColumns(StarbaseRow row, int escort, int mission) {
+constexpr StarbaseRowLayout WithColumns(StarbaseRowLayout row, int escort, int mission) {
     row.fields[1].column = escort;
     row.fields[4].column = mission;
     return row;
 }
-inline constexpr StarbaseRow kStarbaseRowLater = WithColumns(kStarbaseRowEarlier, 7, 58);
+inline constexpr StarbaseRowLayout kStarbaseRowLater = WithColumns(kStarbaseRowEarlier, 7, 58);
 
 // ---- The empire list -----------------------------------------------------
 
 enum class EmpireLine : uint8_t { kRow };
 
-using EmpireRow = layout::Line<ec::EmpireRecord, EmpireLine>;
+using EmpireRowLayout = layout::Line<ec::EmpireRecord, EmpireLine>;
 using EmpireField = Field<ec::EmpireRecord>;
 using EmpireRec = ec::EmpireRecord;
 
@@ -238,7 +306,7 @@ using EmpireRec = ec::EmpireRecord;
 inline constexpr std::string_view kEmpireListHeader = "Empire Name";
 
 // Every figure is kept as the text in its columns, blanks included.
-inline constexpr EmpireRow kEmpireRowEarlier = {
+inline constexpr EmpireRowLayout kEmpireRowEarlier = {
     {},
     {},
     false,
@@ -252,12 +320,12 @@ inline constexpr EmpireRow kEmpireRowEarlier = {
 // The later version follows the planets and the production with last
 // year's figures in parentheses; the current ones stand further left.
 inline constexpr Marker kEmpireRowLaterMarker = {38, "("};
-constexpr EmpireRow WithColumns(EmpireRow row, int planets, int production) {
+constexpr EmpireRowLayout WithColumns(EmpireRowLayout row, int planets, int production) {
     row.fields[2].column = planets;
     row.fields[3].column = production;
     return row;
 }
-inline constexpr EmpireRow kEmpireRowLater = WithColumns(kEmpireRowEarlier, 33, 51);
+inline constexpr EmpireRowLayout kEmpireRowLater = WithColumns(kEmpireRowEarlier, 33, 51);
 
 // ---- The empire profile --------------------------------------------------
 

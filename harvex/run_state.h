@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/dos_files.h"
@@ -106,6 +107,12 @@ struct RunState {
     // A reader has left in state.line a line that ended its section without
     // belonging to it: the scanner looks at it again, as it may start another.
     bool line_pending = false;
+    // The last "Start with which Fleet ID Number" question since the last
+    // brief fleet list was answered to start with the first fleet.
+    bool fleets_from_first = false;
+    // A brief fleet list or a review screen was read: Navi.Dat is written
+    // in ascending fleet number.
+    bool fleets_by_number = false;
 
     // Why a run stops early. Readers return false after setting one of them;
     // only main() ends the process.
@@ -113,7 +120,12 @@ struct RunState {
     ec::FileResult file_error;   // a file operation failed (run-time error)
 
     // Records under construction by the readers.
-    ec::PlanetRecord planet;    // the planet reader's record (reset state: own_flag 1)
+    ec::PlanetRecord planet;  // the planet reader's record (reset state: own_flag 1)
+    // The last record captured at each place (x the high byte), and the
+    // database's first record at each place once a brief planet table has
+    // needed it: a table row takes the figures it does not show from them.
+    std::unordered_map<uint16_t, ec::PlanetRecord> captured_at;
+    std::optional<std::unordered_map<uint16_t, ec::PlanetRecord>> database_at;
     ec::ProfileRecord profile;  // empty at program start
 
     // Other empires' planets learnt from the planet database screens, in

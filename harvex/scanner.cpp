@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "brief_fleets.h"
+#include "brief_planets.h"
 #include "byte_pairs.h"
 #include "empires.h"
 #include "fleets.h"
@@ -24,18 +26,27 @@ namespace {
 // Every header the scanner acts on holds one of these pairs: "Pl" (the
 // planet reports' "Planet Name", "ALL Planets"), "PL" ("PLANET INFO"), "Na"
 // (the empire list's and the profile's "Name"), "Li" ("Listing planets",
-// "Database List"), "(d" ("(detailed)") and "/G" (the starbase headers'
-// "Escort/Guard"); the database list's column headers begin with "(X,Y)" or
+// "Database List"), "(d" ("(detailed)"), "/G" (the starbase headers'
+// "Escort/Guard"), "pd" (the brief fleet list's "Spd") and "[E" (the
+// question before it, "[Enter=1]"); the database list's column headers begin with "(X,Y)" or
 // "Coord". A line without a pair cannot hold a text that contains it, so
 // each text is looked for only in lines that hold its pairs.
-constexpr PairSearch<6> kHeaderPairs(std::array<BytePair, 6>{
-    {{'P', 'l'}, {'P', 'L'}, {'N', 'a'}, {'L', 'i'}, {'(', 'd'}, {'/', 'G'}}});
+constexpr PairSearch<8> kHeaderPairs(std::array<BytePair, 8>{{{'P', 'l'},
+                                                              {'P', 'L'},
+                                                              {'N', 'a'},
+                                                              {'L', 'i'},
+                                                              {'(', 'd'},
+                                                              {'/', 'G'},
+                                                              {'p', 'd'},
+                                                              {'[', 'E'}}});
 constexpr unsigned kPl = 1u << 0;
 constexpr unsigned kPL = 1u << 1;
 constexpr unsigned kNa = 1u << 2;
 constexpr unsigned kLi = 1u << 3;
 constexpr unsigned kDetailed = 1u << 4;
 constexpr unsigned kStarbases = 1u << 5;
+constexpr unsigned kBriefFleets = 1u << 6;
+constexpr unsigned kFleetPrompt = 1u << 7;
 
 // Whether `held` has all of `pairs`.
 constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
@@ -43,14 +54,16 @@ constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == 
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr PairSearch<8> kHeaderLinePairs(std::array<BytePair, 8>{{{'P', 'l'},
-                                                                  {'P', 'L'},
-                                                                  {'N', 'a'},
-                                                                  {'L', 'i'},
-                                                                  {'(', 'd'},
-                                                                  {'/', 'G'},
-                                                                  {'(', 'X'},
-                                                                  {'C', 'o'}}});
+constexpr PairSearch<10> kHeaderLinePairs(std::array<BytePair, 10>{{{'P', 'l'},
+                                                                    {'P', 'L'},
+                                                                    {'N', 'a'},
+                                                                    {'L', 'i'},
+                                                                    {'(', 'd'},
+                                                                    {'/', 'G'},
+                                                                    {'p', 'd'},
+                                                                    {'[', 'E'},
+                                                                    {'(', 'X'},
+                                                                    {'C', 'o'}}});
 
 // The reports of the past year: their lines begin with " -> ".
 constexpr PairSearch<1> kReportPair(std::array<BytePair, 1>{{{'-', '>'}}});
@@ -121,6 +134,12 @@ bool ScanCapture(RunState& state) {
             ReadDatabaseList(state);
         } else if (HasAll(held, kPL) && Contains(state.line, kInfoScreenTitle)) {
             ReadInfoScreen(state);
+        } else if (HasAll(held, kPl) && state.line.starts_with(kBriefPlanetHeader)) {
+            go_on = ReadBriefPlanetTable(state);
+        } else if (HasAll(held, kBriefFleets) && state.line.starts_with(kBriefFleetHeader)) {
+            go_on = ReadBriefFleetList(state);
+        } else if (HasAll(held, kFleetPrompt) && Contains(state.line, kFleetStartPrompt)) {
+            state.fleets_from_first = StartsWithFirstFleet(state.line);
         } else if (!state.empires_done && HasAll(held, kNa) &&
                    Contains(state.line, kEmpireListHeader) &&
                    !Contains(state.line, kProfileNameLabel)) {

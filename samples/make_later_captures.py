@@ -19,9 +19,9 @@
   one "no information" screen; Harvex learns the other empires' planets.
 - session2_v150.cap: a later turn with the short empire report: the
   profile first, the empire list after it, the short planet table under
-  "Listing planets by current production:" (not the listing), single
-  planet reports while building, the fleet list and the starbase table.
-  It holds no planet listing, so no planet may be marked lost after it.
+  "Listing planets by current production:" (all of the player's planets,
+  so Dunmarrow, which has fallen, is marked lost), single planet reports
+  while building, the fleet list and the starbase table.
 
 CR LF line ends, code page 437 bytes. The values each capture holds are
 listed, read back from the text, in harvex/tests/later_sessions_test.cpp.
@@ -134,9 +134,9 @@ def short_planet_table(planets):
     ]
     for p in planets:
         out.append(at((1, p["name"]), (23, "(%2d,%2d)" % p["xy"]),
-                      (37, "%3d/%3d" % (p["present"], p["potential"])),
-                      (55, "%5d" % p["points"]), (66, "%5d" % p["forces"][0]),
-                      (75, "%4d" % p["forces"][1])))
+                      (30, "%10d of%4d" % (p["present"], p["potential"])),
+                      (47, "%13d" % p["points"]), (60, "%11d" % p["forces"][0]),
+                      (71, "%8d" % p["forces"][1])))
     return out + [RULE, ""]
 
 

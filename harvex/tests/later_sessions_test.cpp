@@ -26,14 +26,15 @@ const std::vector<PlanetRow> kPlanets1 = {
     {35, 20, 1, 0, Pad("Sorrel Gap", 20), 30, 110, 3, 0, 55, 27, 11, 2, 31, "Recently colonized"},
 };
 
-// Session 2 holds no planet listing, only single reports: the reported
-// planets are replaced, Tevra appended, and Dunmarrow, which it does not
-// report, stays exactly as it was (not lost).
+// Session 2 holds the brief planet table, read from its header to its
+// closing rule line: all of the player's planets. The reported planets are
+// replaced, Tevra appended, and Dunmarrow, which has fallen and is in
+// neither the table nor the reports, is marked lost.
 const std::vector<PlanetRow> kPlanets2 = {
     {30, 22, 1, 0, Pad("Calder Prime", 20), 184, 200, 48, 20, 100, 50, 20, 72, 96, "Homeworld"},
     {28, 19, 1, 0, Pad("Westmoor", 20), 126, 150, 26, 10, 75, 37, 15, 33, 89, "Industrial center"},
     {33, 25, 1, 0, Pad("Ilvane", 20), 99, 120, 12, 2, 60, 30, 12, 15, 78, "Developing"},
-    {26, 24, 1, 0, Pad("Dunmarrow", 20), 52, 90, 0, 4, 45, 22, 9, 7, 60, "Frontier - under threat"},
+    {26, 24, 0, 26, Pad("Dunmarrow", 20), 52, 90, 0, 4, 45, 22, 9, 7, 60, ""},
     {35, 20, 1, 0, Pad("Sorrel Gap", 20), 38, 110, 3, 1, 55, 27, 11, 4, 40, "Growing"},
     {31, 28, 1, 0, Pad("Tevra", 20), 4, 80, 1, 0, 40, 20, 8, 1, 5, "Recently colonized"},
 };
@@ -145,8 +146,7 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     }
 
     // The short report: the profile before the empire list, both read; the
-    // short planet table read as nothing, the single reports read, no
-    // planet lost.
+    // brief planet table and the single reports read, Dunmarrow lost.
     ASSERT_EQ(Run("session2_v150.cap", "out2"), 0);
     const std::vector<std::string> backups = {"Backing up Planets.dat", "Backing up Navi.Dat",
                                               "Backing up Imperi.Dat", "Backing up Profilo.Dat",
@@ -154,17 +154,19 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
     std::vector<std::string> expected2 = {"Searching session2_v150.cap",
                                           "Harvex v.1.00 - the Esterian Conquest companion",
                                           "Capure File converter for EC(tm)."};
-    for (const char* line : {"Searching enemy Empires data .....", "Searching planets data .....",
-                             "Searching profile data ....."}) {
+    for (const char* line :
+         {"Searching enemy Empires data .....", "Searching planets data .....",
+          "Searching profile data .....", "Searching brief planet table ..... 5"}) {
         expected2.push_back(line);
     }
     for (const char* name : {"Calder Prime", "Westmoor", "Ilvane", "Sorrel Gap", "Tevra"}) {
         expected2.push_back("Working on " + Pad(name, 20) + " .....");
     }
-    for (const char* line :
-         {"Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
-          "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
-          "Working on Starbase #2", "Updating file........", "Serching Captured Planets..."}) {
+    for (const std::string& line : std::vector<std::string>{
+             "Searching fleets data .....", "Working on fleet # 1", "Working on fleet # 2",
+             "Working on fleet # 3", "Searching Starbases data ....", "Working on Starbase #1",
+             "Working on Starbase #2", "Updating file........", "Serching Captured Planets...",
+             "Lost " + Pad("Dunmarrow", 20)}) {
         expected2.push_back(line);
     }
     // The backups are made once the whole capture has been read.
@@ -204,6 +206,23 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         CheckPlanets(Planets3());
         CheckEmpires(kEmpires2);
     }
+
+    // The brief fleet list, whole and asked from the first fleet: fleet 1
+    // keeps its counts (six ships, as held), fleet 2's total changed (its
+    // counts are not available), fleet 4 is new and fleet 3 is gone.
+    ASSERT_EQ(Run("session4_v150.cap", "out4"), 0);
+    const auto out4 = OutputLines("out4");
+    EXPECT_TRUE(Has(out4, "Searching brief fleet list ..... 3"));
+    EXPECT_FALSE(Has(out4, "Warning : Possible error on file Navi.Dat"));
+    constexpr int kNa = ec::kWordNotAvailable;
+    CheckFleets({
+        {1, 30, 22, 0, 6, 6, 1, 2, 3, 0, 0, 0, 0, "Guard/blockade world in System", 30, 22, 0},
+        {2, 27, 23, 3, 6, 5, kNa, kNa, kNa, kNa, kNa, 10, kNa, "Bombard world in System (26,24", 26,
+         24, 2},
+        {4, 33, 25, 4, 255, 10, kNa, kNa, kNa, kNa, kNa, 0, kNa, "Patrol Sector (34,26)", 34, 26,
+         1},
+    });
+    CheckPlanets(Planets3());
 }
 
 // A windowed run of the third session: the summary window, one row taller,

@@ -24,11 +24,16 @@ std::pair<int, std::string> FieldText(const layout::Field<Record>& field, int va
         case layout::As::kLocation:
             std::snprintf(out, sizeof out, "(%2d,%2d)", value, value % 45 + 1);
             return {field.column - 1, out};
+        case layout::As::kPlace:
+            std::snprintf(out, sizeof out, "(%2d,%2d)", value, value % 45 + 1);
+            return {field.column, out};
         case layout::As::kIntegerPart:
             std::snprintf(out, sizeof out, "%*d.%d%%", field.width - 1, value, value % 10);
             return {field.column, out};
         default:
-            std::snprintf(out, sizeof out, "%*d", field.width, value);
+            // A field to the line's end is printed as wide as the game's last columns.
+            std::snprintf(out, sizeof out, "%*d", field.width == layout::kRest ? 8 : field.width,
+                          value);
             return {field.column, out};
     }
 }
@@ -55,7 +60,7 @@ std::string MakeLine(const layout::Line<Record, Kind>& kind, const std::vector<i
         const auto [column, printed] = FieldText(field, values[i], text);
         At(line, column, printed);
         Store(field.into, expected, values[i], text);
-        if (field.how == layout::As::kLocation) {
+        if (field.how == layout::As::kLocation || field.how == layout::As::kPlace) {
             Store(field.second, expected, values[i] % 45 + 1, text);
         }
     }

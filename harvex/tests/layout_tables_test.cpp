@@ -30,7 +30,7 @@ std::vector<std::string> Texts(int round) {
 TEST(LayoutTables, EmpireRowsOfBothVersions) {
     for (int round = 0; round < 26; ++round) {
         for (const bool later : {false, true}) {
-            const EmpireRow& row = later ? kEmpireRowLater : kEmpireRowEarlier;
+            const EmpireRowLayout& row = later ? kEmpireRowLater : kEmpireRowEarlier;
             ec::EmpireRecord expected;
             std::string line =
                 testing::MakeLine(row, std::vector<int>(7, 0), Texts(round), expected);

@@ -1,0 +1,110 @@
+#include "brief_planets.h"
+
+#include <string>
+#include <vector>
+
+#include "common/dos_files.h"
+#include "flow.h"
+#include "layout_reader.h"
+#include "page_prompts.h"
+#include "report_layouts.h"
+#include "run_state.h"
+#include "text_ops.h"
+
+namespace harvex {
+namespace {
+
+uint16_t PlaceOf(const ec::PlanetRecord& planet) {
+    return static_cast<uint16_t>(planet.x << 8 | planet.y);
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The planet database as the run found it: the first record at each place.
+bool LoadDatabase(RunState& state) {
+    if (state.database_at) return true;
+    state.database_at.emplace();
+    const char* file = state.database_moved ? kOldPlanetsFile : kDatabaseFile;
+    if (!ec::FileExists(file)) return true;
+    const std::string name = ec::ResolveName(file);
+    std::vector<ec::PlanetRecord> records;
+    if (!FileOk(state, ec::ReadAllRecords(name, records), "read", name)) return false;
+    for (const ec::PlanetRecord& record : records)
+        state.database_at->emplace(PlaceOf(record), record);
+    return true;
+}
+
+const ec::PlanetRecord* HeldAt(const RunState& state, uint16_t place) {
+    if (const auto at = state.captured_at.find(place); at != state.captured_at.end())
+        return &at->second;
+    if (const auto at = state.database_at->find(place); at != state.database_at->end())
+        return &at->second;
+    return nullptr;
+}
+
+}  // namespace
+
+bool PlanetFromRow(std::string_view line, const ec::PlanetRecord* held, ec::PlanetRecord& planet) {
+    ec::PlanetRecord row;
+    if (!layout::ApplyFields(line, kBriefPlanetRow, row)) return false;
+    if (held != nullptr) {
+        planet = *held;
+    } else {
+        planet = ec::PlanetRecord();
+        planet.possible_armies = planet.possible_batteries = ec::kWordNotAvailable;
+        planet.armies_line_value = planet.efficiency = ec::kByteNotAvailable;
+    }
+    // What the row shows, over what was held.
+    layout::ApplyFields(line, kBriefPlanetRow, planet);
+    planet.own_flag = 1;
+    planet.owner = ec::kOwnerPlayer;
+    return true;
+}
+
+bool ReadBriefPlanetTable(RunState& state) {
+    if (!LoadDatabase(state)) return false;
+    bool under_header = true;
+    bool closed = false;
+    int rows = 0;
+    while (!state.capture.AtEnd()) {
+        state.capture.ReadLine(state.line);
+        // The rule line under the header is skipped; the next one closes
+        // the table.
+        if (IsRuleLine(state.line)) {
+            if (under_header) {
+                under_header = false;
+                continue;
+            }
+            closed = true;
+            break;
+        }
+        under_header = false;
+        if (IsBlank(state.line) || Contains(state.line, kInvalidResponse)) continue;
+        if (IsPagePrompt(state.line)) {
+            if (AnsweredNo(state.line)) break;
+            continue;
+        }
+        ec::PlanetRecord row;
+        if (!layout::ApplyFields(state.line, kBriefPlanetRow, row)) {
+            // Not a row: the table ends cut here, and the line may start
+            // another section.
+            state.line_pending = true;
+            break;
+        }
+        ec::PlanetRecord planet;
+        PlanetFromRow(state.line, HeldAt(state, PlaceOf(row)), planet);
+        const std::string& name = state.new_planets.Name();
+        if (!FileOk(state, state.new_planets.Write(planet), "write", name)) return false;
+        state.captured_at[PlaceOf(planet)] = planet;
+        ++state.planets_found;
+        ++state.planets_updated;
+        ++rows;
+    }
+    if (closed) state.listing_read = true;
+    WriteLine(state, "Searching brief planet table ..... " + std::to_string(rows));
+    return true;
+}
+
+}  // namespace harvex
