@@ -101,8 +101,10 @@ bool FleetsHeld(RunState& state, std::vector<ec::FleetRecord>& fleets) {
         }
         return true;
     }
-    if (!ec::FileExists(kFleetsFile)) return true;
-    const std::string name = ec::ResolveName(kFleetsFile);
+    // A --follow run holds the fleets as they stood before the session.
+    const std::string file = BaselineName(state, kFleetsFile);
+    if (state.new_game || !ec::FileExists(file)) return true;
+    const std::string name = ec::ResolveName(file);
     return FileOk(state, ec::ReadAllRecords(name, fleets), "read", name);
 }
 

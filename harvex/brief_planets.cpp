@@ -26,8 +26,9 @@ bool IsBlank(std::string_view line) {
 bool LoadDatabase(RunState& state) {
     if (state.database_at) return true;
     state.database_at.emplace();
-    const char* file = state.database_moved ? kOldPlanetsFile : kDatabaseFile;
-    if (!ec::FileExists(file)) return true;
+    // A --follow run holds the database as it stood before the session.
+    const std::string file = BaselineName(state, kDatabaseFile);
+    if (state.new_game || !ec::FileExists(file)) return true;
     const std::string name = ec::ResolveName(file);
     std::vector<ec::PlanetRecord> records;
     if (!FileOk(state, ec::ReadAllRecords(name, records), "read", name)) return false;

@@ -38,16 +38,15 @@ struct Scanned {
 // Scans `lines` over a planet database of `database`; the planets captured.
 Scanned Scan(const std::vector<std::string>& lines,
              const std::vector<ec::PlanetRecord>& database = {}) {
-    // The database stands aside as Planets.Tmp while a run captures planets.
-    if (!database.empty()) WriteBytes("Planets.Tmp", Bytes(database));
+    // The captured planets go to a scratch file beside the database.
+    if (!database.empty()) WriteBytes("Planets.dat", Bytes(database));
     Session s;
-    s.state.database_moved = !database.empty();
     s.Capture(lines);
-    EXPECT_EQ(s.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
+    EXPECT_EQ(s.state.new_planets.Create("Captured.Dat"), ec::IoError::kNone);
     EXPECT_TRUE(ScanCapture(s.state));
     EXPECT_EQ(s.state.new_planets.Close(), ec::IoError::kNone);
     Scanned out;
-    const std::vector<uint8_t> bytes = FileBytes("Planets.Dat");
+    const std::vector<uint8_t> bytes = FileBytes("Captured.Dat");
     for (std::size_t at = 0; at + ec::PlanetRecord::kSize <= bytes.size();
          at += ec::PlanetRecord::kSize) {
         ec::PlanetRecord planet;
