@@ -287,6 +287,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         if (name.find('.') == std::string::npos) name += ".CAP";
         WriteLine(state, "Searching " + name);
     }
+    state.capture_name = name;
     state.saved_mode = con.LastMode();
 
     WriteLine(state, kMakerLine);

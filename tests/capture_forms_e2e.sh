@@ -29,6 +29,7 @@ convert() {
 same_files() {
     local name="$1" kind="$2" f
     for f in "$work/plain-$kind"/*; do
+        [ -f "$f" ] || continue  # History/ names the capture and the time
         cmp -s "$f" "$work/$name/$(basename "$f")" ||
             fail "$name: $(basename "$f") differs from the plain capture's"
     done
@@ -71,6 +72,7 @@ LC_ALL=C grep -q $'\xe2\x94\x8c\xe2\x94\x80' "$work/accent_utf8.cap" || fail "no
 convert plain-accent "$harvex" "$work/accent.cap"
 convert utf8-accent "$harvex" "$work/accent_utf8.cap"
 for f in "$work/plain-accent"/*; do
+    [ -f "$f" ] || continue
     cmp -s "$f" "$work/utf8-accent/$(basename "$f")" ||
         fail "UTF-8: $(basename "$f") differs from the code page 437 capture's"
 done

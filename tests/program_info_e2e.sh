@@ -2,8 +2,7 @@
 # --help and --version of the three programs through the real binaries:
 # usage on standard output and exit code 0, "<name> <version>" and exit code
 # 0, no file touched, no key waited for; an argument that only looks like
-# them is an unknown option of the converters (the usage on standard error,
-# exit code 2) and keeps its old meaning for the viewer.
+# them is an unknown option (the usage on standard error, exit code 2).
 # Arguments: VERSION LATTOR HARVEX QUINDAR
 set -uo pipefail
 source "$(dirname "$0")/lib/work_dir.sh"
@@ -45,7 +44,7 @@ lookalikes=(
     "lattor|-version|2|lattor: unknown option '-version'"
     "harvex|--HELP|2|harvex: unknown option '--HELP'"
     "harvex|--version.cap|2|harvex: unknown option '--version.cap'"
-    "quindar|-help|1|Graphics error: "
+    "quindar|-help|2|quindar: unknown option -help"
 )
 for case in "${lookalikes[@]}"; do
     IFS='|' read -r name arg code line <<<"$case"

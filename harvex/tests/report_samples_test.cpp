@@ -154,15 +154,22 @@ TEST_F(ReportSamples, EveryKindOfReportAfterTheFirstSession) {
     EXPECT_TRUE(Has(out, "Reading contact ..... Fleet 27 of empire #7 at (27,25)"));
     EXPECT_TRUE(Has(out, "Reading contact ..... alien fleet at (30,27)"));
 
-    // The same capture again changes nothing; the contacts file was backed
-    // up before the run.
+    // The same capture again changes nothing, so it backs nothing up.
     const auto after = FileBytes(ec::ResolveName("Planets.dat"));
     const auto contacts = FileBytes(ec::ResolveName(ec::kContactsFile));
     ASSERT_EQ(Run("reports.cap", "out3"), 0);
     EXPECT_EQ(FileBytes(ec::ResolveName("Planets.dat")), after);
     EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsFile)), contacts);
-    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsBackup)), contacts);
-    EXPECT_TRUE(Has(OutputLines("out3"), "Backing up Contatti.Dat"));
+    EXPECT_FALSE(Has(OutputLines("out3"), "Backing up Contatti.Dat"));
+
+    // A run that changes the contacts backs the file up first.
+    std::filesystem::remove(ec::ResolveName(ec::kContactsFile));
+    WriteBytes(ec::kContactsFile, {contacts.begin(), contacts.begin() + ec::ContactRecord::kSize});
+    const auto one_contact = FileBytes(ec::ResolveName(ec::kContactsFile));
+    ASSERT_EQ(Run("reports.cap", "out4"), 0);
+    EXPECT_TRUE(Has(OutputLines("out4"), "Backing up Contatti.Dat"));
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsBackup)), one_contact);
+    EXPECT_EQ(FileBytes(ec::ResolveName(ec::kContactsFile)), contacts);
 }
 
 // The capture logged in colour gives the files of the plain one.
