@@ -13,6 +13,7 @@
 #include "planets.h"
 #include "profile.h"
 #include "report_layouts.h"
+#include "review_screens.h"
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
@@ -25,18 +26,20 @@ namespace {
 // planet reports' "Planet Name", "ALL Planets"), "PL" ("PLANET INFO"), "Na"
 // (the empire list's and the profile's "Name"), "Li" ("Listing planets",
 // "Database List"), "(d" ("(detailed)"), "/G" (the starbase headers'
-// "Escort/Guard"), "pd" (the brief fleet list's "Spd") and "[E" (the
-// question before it, "[Enter=1]"); the database list's column headers begin with "(X,Y)" or
+// "Escort/Guard"), "pd" (the brief fleet list's "Spd"), "[E" (the
+// question before it, "[Enter=1]") and "D:" (the review screens' "Fleet
+// ID:" and "Starbase ID:"); the database list's column headers begin with "(X,Y)" or
 // "Coord". A line without a pair cannot hold a text that contains it, so
 // each text is looked for only in lines that hold its pairs.
-constexpr PairSearch<8> kHeaderPairs(std::array<BytePair, 8>{{{'P', 'l'},
+constexpr PairSearch<9> kHeaderPairs(std::array<BytePair, 9>{{{'P', 'l'},
                                                               {'P', 'L'},
                                                               {'N', 'a'},
                                                               {'L', 'i'},
                                                               {'(', 'd'},
                                                               {'/', 'G'},
                                                               {'p', 'd'},
-                                                              {'[', 'E'}}});
+                                                              {'[', 'E'},
+                                                              {'D', ':'}}});
 constexpr unsigned kPl = 1u << 0;
 constexpr unsigned kPL = 1u << 1;
 constexpr unsigned kNa = 1u << 2;
@@ -45,6 +48,7 @@ constexpr unsigned kDetailed = 1u << 4;
 constexpr unsigned kStarbases = 1u << 5;
 constexpr unsigned kBriefFleets = 1u << 6;
 constexpr unsigned kFleetPrompt = 1u << 7;
+constexpr unsigned kReviewScreen = 1u << 8;
 
 // Whether `held` has all of `pairs`.
 constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
@@ -52,7 +56,7 @@ constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == 
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr PairSearch<10> kHeaderLinePairs(std::array<BytePair, 10>{{{'P', 'l'},
+constexpr PairSearch<11> kHeaderLinePairs(std::array<BytePair, 11>{{{'P', 'l'},
                                                                     {'P', 'L'},
                                                                     {'N', 'a'},
                                                                     {'L', 'i'},
@@ -60,6 +64,7 @@ constexpr PairSearch<10> kHeaderLinePairs(std::array<BytePair, 10>{{{'P', 'l'},
                                                                     {'/', 'G'},
                                                                     {'p', 'd'},
                                                                     {'[', 'E'},
+                                                                    {'D', ':'},
                                                                     {'(', 'X'},
                                                                     {'C', 'o'}}});
 
@@ -118,6 +123,10 @@ bool ScanCapture(RunState& state) {
             go_on = ReadBriefPlanetTable(state);
         } else if (HasAll(held, kBriefFleets) && state.line.starts_with(kBriefFleetHeader)) {
             go_on = ReadBriefFleetList(state);
+        } else if (HasAll(held, kReviewScreen) && state.line.starts_with(kFleetReviewStart)) {
+            go_on = ReadFleetReview(state);
+        } else if (HasAll(held, kReviewScreen) && state.line.starts_with(kStarbaseReviewStart)) {
+            go_on = ReadStarbaseReview(state);
         } else if (HasAll(held, kFleetPrompt) && Contains(state.line, kFleetStartPrompt)) {
             state.fleets_from_first = StartsWithFirstFleet(state.line);
         } else if (!state.empires_done && HasAll(held, kNa) &&
