@@ -8,6 +8,7 @@
 #include "common/dos_files.h"
 #include "flow.h"
 #include "layout_reader.h"
+#include "record_images.h"
 #include "report_layouts.h"
 #include "run_state.h"
 #include "text_ops.h"
@@ -191,6 +192,27 @@ ReviewStep TakeStarbaseReviewLine(std::string_view line, Reviewed<ec::StarbaseRe
     return TakeReviewLine(line, kStarbaseReview, review);
 }
 
+namespace {
+
+// `result` with every field `review` showed.
+template <typename Record, std::size_t N>
+Record WithShown(const ReviewLine<Record> (&table)[N], const Reviewed<Record>& review,
+                 Record result) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!review.shown[i]) continue;
+        for (const layout::Target<Record>* t : {&table[i].into, &table[i].second, &table[i].text})
+            if (t->copy) t->copy(result, review.record);
+        if constexpr (std::is_same_v<Record, ec::FleetRecord>) {
+            if (table[i].value != ReviewValue::kShips) continue;
+            for (const ShipKind& ship : kShipKinds) result.*ship.count = review.record.*ship.count;
+            result.armies = review.record.armies;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
 ec::FleetRecord ApplyFleetReview(const Reviewed<ec::FleetRecord>& review,
                                  const ec::FleetRecord* held) {
     ec::FleetRecord fleet;
@@ -199,100 +221,47 @@ ec::FleetRecord ApplyFleetReview(const Reviewed<ec::FleetRecord>& review,
     } else {
         fleet.speed = ec::kByteNotAvailable;
     }
-    const ec::FleetRecord& r = review.record;
-    fleet.number = r.number;
-    // The lines of kFleetReview in order: what each shows.
-    if (review.shown[1]) fleet.max_speed = r.max_speed;
-    if (review.shown[2]) {
-        for (const ShipKind& ship : kShipKinds) fleet.*ship.count = r.*ship.count;
-        fleet.armies = r.armies;
-    }
-    if (review.shown[3]) {
-        fleet.x = r.x;
-        fleet.y = r.y;
-    }
-    if (review.shown[4]) {
-        fleet.orders = r.orders;
-        fleet.target_x = r.target_x;
-        fleet.target_y = r.target_y;
-    }
-    if (review.shown[5]) fleet.time = r.time;
-    if (review.shown[6]) fleet.roe = r.roe;
-    return fleet;
+    return WithShown(kFleetReview, review, fleet);
 }
 
 ec::StarbaseRecord ApplyStarbaseReview(const Reviewed<ec::StarbaseRecord>& review,
                                        const ec::StarbaseRecord* held) {
-    ec::StarbaseRecord base = held != nullptr ? *held : ec::StarbaseRecord();
-    const ec::StarbaseRecord& r = review.record;
-    base.number = r.number;
-    // The lines of kStarbaseReview in order: what each shows.
-    if (review.shown[1]) {
-        base.x = r.x;
-        base.y = r.y;
-    }
-    if (review.shown[2]) {
-        base.dest_x = r.dest_x;
-        base.dest_y = r.dest_y;
-    }
-    if (review.shown[3]) base.mission = r.mission;
-    if (review.shown[5]) base.escort = r.escort;
-    return base;
+    return WithShown(kStarbaseReview, review, held != nullptr ? *held : ec::StarbaseRecord());
 }
 
-bool ReadFleetReview(RunState& state) {
-    Reviewed<ec::FleetRecord> review;
-    const bool whole = ReadScreen(state, kFleetReview, review);
-    WriteLine(state, std::string("Searching fleet review ..... ") + (whole ? "1" : "0"));
+namespace {
+
+// Reads a screen and, when it is whole, updates the record of its number
+// in `list` (or in `file` as the run found it) with `apply`.
+template <typename Record, std::size_t N, typename Apply>
+bool ReadReview(RunState& state, const ReviewLine<Record> (&table)[N], std::string_view what,
+                std::optional<std::vector<uint8_t>>& list, const char* file, Apply apply) {
+    Reviewed<Record> review;
+    const bool whole = ReadScreen(state, table, review);
+    WriteLine(state, std::string(what) + (whole ? "1" : "0"));
     if (!whole) return true;
-    std::vector<ec::FleetRecord> fleets;
-    if (!FleetsHeld(state, fleets)) return false;
-    const auto held = std::find_if(fleets.begin(), fleets.end(), [&](const ec::FleetRecord& f) {
-        return f.number == review.record.number;
-    });
-    if (held == fleets.end()) {
-        fleets.push_back(ApplyFleetReview(review, nullptr));
-    } else {
-        *held = ApplyFleetReview(review, &*held);
-    }
-    KeepFleets(state, std::move(fleets));
+    std::vector<Record> records;
+    const auto file_ok = [](RunState& s, ec::IoError e, std::string_view op, std::string_view f) {
+        return FileOk(s, e, op, f);
+    };
+    if (!HeldRecords(state, list, file, records, file_ok)) return false;
+    UpdateOrAdd(records, review.record.number,
+                [&](const Record* held) { return apply(review, held); });
+    list = ImageInNumberOrder(std::move(records));
     return true;
+}
+
+}  // namespace
+
+bool ReadFleetReview(RunState& state) {
+    state.fleets_by_number = true;
+    return ReadReview(state, kFleetReview, "Searching fleet review ..... ", state.fleet_list,
+                      kFleetsFile, ApplyFleetReview);
 }
 
 bool ReadStarbaseReview(RunState& state) {
-    Reviewed<ec::StarbaseRecord> review;
-    const bool whole = ReadScreen(state, kStarbaseReview, review);
-    WriteLine(state, std::string("Searching starbase review ..... ") + (whole ? "1" : "0"));
-    if (!whole) return true;
-    std::vector<ec::StarbaseRecord> bases;
-    if (state.starbase_list) {
-        const std::span<const uint8_t> image(*state.starbase_list);
-        for (std::size_t at = 0; at + ec::StarbaseRecord::kSize <= image.size();
-             at += ec::StarbaseRecord::kSize) {
-            ec::StarbaseRecord base;
-            ec::Decode(image.subspan(at, ec::StarbaseRecord::kSize), base);
-            bases.push_back(base);
-        }
-    } else if (ec::FileExists(kStarbasesFile)) {
-        const std::string name = ec::ResolveName(kStarbasesFile);
-        if (!FileOk(state, ec::ReadAllRecords(name, bases), "read", name)) return false;
-    }
-    const auto held = std::find_if(bases.begin(), bases.end(), [&](const ec::StarbaseRecord& b) {
-        return b.number == review.record.number;
-    });
-    if (held == bases.end()) {
-        bases.push_back(ApplyStarbaseReview(review, nullptr));
-    } else {
-        *held = ApplyStarbaseReview(review, &*held);
-    }
-    std::stable_sort(bases.begin(), bases.end(),
-                     [](const ec::StarbaseRecord& a, const ec::StarbaseRecord& b) {
-                         return a.number < b.number;
-                     });
-    std::vector<uint8_t> image;
-    for (const ec::StarbaseRecord& base : bases) ec::AppendRecord(image, base);
-    state.starbase_list = std::move(image);
-    return true;
+    return ReadReview(state, kStarbaseReview, "Searching starbase review ..... ",
+                      state.starbase_list, kStarbasesFile, ApplyStarbaseReview);
 }
 
 }  // namespace harvex

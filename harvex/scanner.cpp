@@ -1,5 +1,6 @@
 #include "scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -31,15 +32,16 @@ namespace {
 // ID:" and "Starbase ID:"); the database list's column headers begin with "(X,Y)" or
 // "Coord". A line without a pair cannot hold a text that contains it, so
 // each text is looked for only in lines that hold its pairs.
-constexpr PairSearch<9> kHeaderPairs(std::array<BytePair, 9>{{{'P', 'l'},
-                                                              {'P', 'L'},
-                                                              {'N', 'a'},
-                                                              {'L', 'i'},
-                                                              {'(', 'd'},
-                                                              {'/', 'G'},
-                                                              {'p', 'd'},
-                                                              {'[', 'E'},
-                                                              {'D', ':'}}});
+constexpr std::array<BytePair, 9> kHeaderPairList = {{{'P', 'l'},
+                                                      {'P', 'L'},
+                                                      {'N', 'a'},
+                                                      {'L', 'i'},
+                                                      {'(', 'd'},
+                                                      {'/', 'G'},
+                                                      {'p', 'd'},
+                                                      {'[', 'E'},
+                                                      {'D', ':'}}};
+constexpr PairSearch<9> kHeaderPairs(kHeaderPairList);
 constexpr unsigned kPl = 1u << 0;
 constexpr unsigned kPL = 1u << 1;
 constexpr unsigned kNa = 1u << 2;
@@ -56,17 +58,13 @@ constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == 
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr PairSearch<11> kHeaderLinePairs(std::array<BytePair, 11>{{{'P', 'l'},
-                                                                    {'P', 'L'},
-                                                                    {'N', 'a'},
-                                                                    {'L', 'i'},
-                                                                    {'(', 'd'},
-                                                                    {'/', 'G'},
-                                                                    {'p', 'd'},
-                                                                    {'[', 'E'},
-                                                                    {'D', ':'},
-                                                                    {'(', 'X'},
-                                                                    {'C', 'o'}}});
+constexpr PairSearch<11> kHeaderLinePairs([] {
+    std::array<BytePair, 11> pairs{};
+    std::copy(kHeaderPairList.begin(), kHeaderPairList.end(), pairs.begin());
+    pairs[9] = {'(', 'X'};
+    pairs[10] = {'C', 'o'};
+    return pairs;
+}());
 
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
     const std::size_t place =

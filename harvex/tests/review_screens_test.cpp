@@ -17,6 +17,15 @@ namespace {
 
 class ReviewScreens : public testing::TempDirTest {};
 
+// A fleet's figures: number, maximum speed, battleships, cruisers,
+// destroyers, scouts, transports, armies, ETACs, x, y, target x and y,
+// time, ROE, speed.
+std::vector<int> Figures(const ec::FleetRecord& f) {
+    return {f.number,     f.max_speed, f.battleships, f.cruisers, f.destroyers, f.scouts,
+            f.transports, f.armies,    f.etacs,       f.x,        f.y,          f.target_x,
+            f.target_y,   f.time,      f.roe,         f.speed};
+}
+
 const std::string kRule(79, '-');
 // The game's own example.
 const std::vector<std::string> kFleetScreen = {
@@ -83,23 +92,9 @@ TEST_F(ReviewScreens, AFleetScreenGivesEveryFigureItShows) {
     ASSERT_EQ(s.fleets.size(), 2u);
     EXPECT_EQ(s.fleets[0].number, 2);  // in fleet order
     const ec::FleetRecord& f = s.fleets[1];
-    EXPECT_EQ(f.number, 4);
-    EXPECT_EQ(f.max_speed, 4);
-    EXPECT_EQ(f.battleships, 9);
-    EXPECT_EQ(f.cruisers, 36);
-    EXPECT_EQ(f.destroyers, 58);
-    EXPECT_EQ(f.transports, 34);
-    EXPECT_EQ(f.armies, 34);
-    EXPECT_EQ(f.scouts, 1);
-    EXPECT_EQ(f.etacs, 0);  // not listed
-    EXPECT_EQ(f.x, 16);
-    EXPECT_EQ(f.y, 5);
+    // The ETACs are not listed: 0. The speed is kept.
+    EXPECT_EQ(Figures(f), (std::vector<int>{4, 4, 9, 36, 58, 1, 34, 34, 0, 16, 5, 12, 4, 1, 6, 3}));
     EXPECT_EQ(f.orders.Str(), "Patrol Sector (12,4)");
-    EXPECT_EQ(f.target_x, 12);
-    EXPECT_EQ(f.target_y, 4);
-    EXPECT_EQ(f.time, 1);
-    EXPECT_EQ(f.roe, 6);
-    EXPECT_EQ(f.speed, 3);  // kept
     // A fleet new to the list: its speed is not known.
     const Scanned fresh = Scan(kFleetScreen, {});
     ASSERT_EQ(fresh.fleets.size(), 1u);
@@ -117,15 +112,10 @@ TEST_F(ReviewScreens, FleetScreenLinesOfOtherForms) {
     lines[9] = "ETA:           Arrived";
     const Scanned s = Scan(lines, {});
     ASSERT_EQ(s.fleets.size(), 1u);
-    const ec::FleetRecord& f = s.fleets[0];
-    EXPECT_EQ(f.battleships, 1);
-    EXPECT_EQ(f.etacs, 2);
-    EXPECT_EQ(f.transports, 1);
-    EXPECT_EQ(f.armies, 0);
-    EXPECT_EQ(f.x, 3);
-    EXPECT_EQ(f.y, 40);
-    EXPECT_EQ(f.target_x, 0);
-    EXPECT_EQ(f.time, 0);
+    // The scout of the screen's last composition line; no target, no years
+    // to go; a speed not known for a new fleet.
+    EXPECT_EQ(Figures(s.fleets[0]),
+              (std::vector<int>{4, 4, 1, 0, 0, 1, 1, 0, 2, 3, 40, 0, 0, 0, 6, 255}));
 }
 
 // A screen cut by the end of the capture or by another screen, or with a
@@ -170,13 +160,9 @@ TEST_F(ReviewScreens, AStarbaseScreenUpdatesItsStarbase) {
     ASSERT_EQ(s.bases.size(), 2u);
     EXPECT_EQ(s.bases[1], other);
     const ec::StarbaseRecord& b = s.bases[0];
-    EXPECT_EQ(b.number, 1);
-    EXPECT_EQ(b.x, 15);
-    EXPECT_EQ(b.y, 13);
-    EXPECT_EQ(b.dest_x, 15);
-    EXPECT_EQ(b.dest_y, 13);
-    EXPECT_EQ(b.mission.Str(), "Protection & Enhancement");
-    EXPECT_EQ(b.escort.Str(), "The 4th Fleet");
+    EXPECT_EQ((std::vector<int>{b.number, b.x, b.y, b.dest_x, b.dest_y}),
+              (std::vector<int>{1, 15, 13, 15, 13}));
+    EXPECT_EQ(b.mission.Str() + "|" + b.escort.Str(), "Protection & Enhancement|The 4th Fleet");
     // Cut: nothing stored, the file stays.
     const Scanned cut = Scan(
         std::vector<std::string>(kStarbaseScreen.begin(), kStarbaseScreen.end() - 1), {}, {other});
