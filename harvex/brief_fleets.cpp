@@ -9,6 +9,7 @@
 #include "known_planets.h"
 #include "layout_reader.h"
 #include "page_prompts.h"
+#include "record_images.h"
 #include "run_state.h"
 #include "text_ops.h"
 
@@ -17,10 +18,6 @@ namespace {
 
 int ShipTotal(const ec::FleetRecord& f) {
     return f.battleships + f.cruisers + f.destroyers + f.scouts + f.transports + f.etacs;
-}
-
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
 }  // namespace
@@ -57,16 +54,10 @@ void ApplyBriefRows(const std::vector<BriefFleetRow>& rows, bool whole,
                     std::vector<ec::FleetRecord>& fleets) {
     std::vector<ec::FleetRecord> shown;
     for (const BriefFleetRow& row : rows) {
-        const auto held = std::find_if(fleets.begin(), fleets.end(), [&](const ec::FleetRecord& f) {
-            return f.number == row.number;
+        UpdateOrAdd(fleets, row.number, [&](const ec::FleetRecord* held) {
+            shown.push_back(FleetFromRow(row, held));
+            return shown.back();
         });
-        const ec::FleetRecord fleet = FleetFromRow(row, held == fleets.end() ? nullptr : &*held);
-        if (held == fleets.end()) {
-            fleets.push_back(fleet);
-        } else {
-            *held = fleet;
-        }
-        shown.push_back(fleet);
     }
     if (whole) {
         std::erase_if(fleets, [&](const ec::FleetRecord& f) {
@@ -74,9 +65,7 @@ void ApplyBriefRows(const std::vector<BriefFleetRow>& rows, bool whole,
                                 [&](const ec::FleetRecord& s) { return s.number == f.number; });
         });
     }
-    std::stable_sort(
-        fleets.begin(), fleets.end(),
-        [](const ec::FleetRecord& a, const ec::FleetRecord& b) { return a.number < b.number; });
+    fleets = RecordsOf<ec::FleetRecord>(ImageInNumberOrder(std::move(fleets)));
 }
 
 bool StartsWithFirstFleet(std::string_view prompt_line) {
@@ -90,31 +79,14 @@ bool StartsWithFirstFleet(std::string_view prompt_line) {
 }
 
 bool FleetsHeld(RunState& state, std::vector<ec::FleetRecord>& fleets) {
-    fleets.clear();
-    if (state.fleet_list) {
-        const std::span<const uint8_t> image(*state.fleet_list);
-        for (std::size_t at = 0; at + ec::FleetRecord::kSize <= image.size();
-             at += ec::FleetRecord::kSize) {
-            ec::FleetRecord fleet;
-            ec::Decode(image.subspan(at, ec::FleetRecord::kSize), fleet);
-            fleets.push_back(fleet);
-        }
-        return true;
-    }
-    // A --follow run holds the fleets as they stood before the session.
-    const std::string file = BaselineName(state, kFleetsFile);
-    if (state.new_game || !ec::FileExists(file)) return true;
-    const std::string name = ec::ResolveName(file);
-    return FileOk(state, ec::ReadAllRecords(name, fleets), "read", name);
+    return HeldRecords(state, state.fleet_list, kFleetsFile, fleets,
+                       [](RunState& s, ec::IoError e, std::string_view op, std::string_view f) {
+                           return FileOk(s, e, op, f);
+                       });
 }
 
 void KeepFleets(RunState& state, std::vector<ec::FleetRecord> fleets) {
-    std::stable_sort(
-        fleets.begin(), fleets.end(),
-        [](const ec::FleetRecord& a, const ec::FleetRecord& b) { return a.number < b.number; });
-    std::vector<uint8_t> image;
-    for (const ec::FleetRecord& fleet : fleets) ec::AppendRecord(image, fleet);
-    state.fleet_list = std::move(image);
+    state.fleet_list = ImageInNumberOrder(std::move(fleets));
     state.fleets_by_number = true;
 }
 
@@ -122,41 +94,16 @@ bool ReadBriefFleetList(RunState& state) {
     const bool from_first = state.fleets_from_first;
     state.fleets_from_first = false;
     std::vector<BriefFleetRow> rows;
-    bool under_header = true;
-    bool closed = false;
-    bool declined = false;
-    while (!state.capture.AtEnd()) {
-        state.capture.ReadLine(state.line);
-        // The rule line under the header is skipped; the next one closes
-        // the list.
-        if (IsRuleLine(state.line)) {
-            if (under_header) {
-                under_header = false;
-                continue;
-            }
-            closed = true;
-            break;
-        }
-        under_header = false;
-        if (IsBlank(state.line) || Contains(state.line, kInvalidResponse)) continue;
-        if (IsPagePrompt(state.line)) {
-            if (!AnsweredNo(state.line)) continue;
-            declined = true;
-            break;
-        }
+    const TableEnd end = ReadTableRows(state, [&](std::string_view line) {
         BriefFleetRow row;
-        if (!layout::ApplyWords(state.line, kBriefFleetRow, row)) {
-            // Not a row: the list ends cut here, and the line may start
-            // another section.
-            state.line_pending = true;
-            break;
-        }
+        if (!layout::ApplyWords(line, kBriefFleetRow, row)) return RowStep::kNoRow;
         rows.push_back(row);
-    }
+        return RowStep::kRow;
+    });
     WriteLine(state, "Searching brief fleet list ..... " + std::to_string(rows.size()));
     std::vector<ec::FleetRecord> fleets;
     if (!FleetsHeld(state, fleets)) return false;
-    ApplyBriefRows(rows, closed && !declined && from_first, fleets);
+    ApplyBriefRows(rows, end == TableEnd::kClosed && from_first, fleets);
     KeepFleets(state, std::move(fleets));
     return true;
 }

@@ -18,10 +18,6 @@ uint16_t PlaceOf(const ec::PlanetRecord& planet) {
     return static_cast<uint16_t>(planet.x << 8 | planet.y);
 }
 
-bool IsBlank(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // The planet database as the run found it: the first record at each place.
 bool LoadDatabase(RunState& state) {
     if (state.database_at) return true;
@@ -66,44 +62,22 @@ bool PlanetFromRow(std::string_view line, const ec::PlanetRecord* held, ec::Plan
 
 bool ReadBriefPlanetTable(RunState& state) {
     if (!LoadDatabase(state)) return false;
-    bool under_header = true;
-    bool closed = false;
     int rows = 0;
-    while (!state.capture.AtEnd()) {
-        state.capture.ReadLine(state.line);
-        // The rule line under the header is skipped; the next one closes
-        // the table.
-        if (IsRuleLine(state.line)) {
-            if (under_header) {
-                under_header = false;
-                continue;
-            }
-            closed = true;
-            break;
-        }
-        under_header = false;
-        if (IsBlank(state.line) || Contains(state.line, kInvalidResponse)) continue;
-        if (IsPagePrompt(state.line)) {
-            if (AnsweredNo(state.line)) break;
-            continue;
-        }
+    const TableEnd end = ReadTableRows(state, [&](std::string_view line) {
         ec::PlanetRecord row;
-        if (!layout::ApplyFields(state.line, kBriefPlanetRow, row)) {
-            // Not a row: the table ends cut here, and the line may start
-            // another section.
-            state.line_pending = true;
-            break;
-        }
+        if (!layout::ApplyFields(line, kBriefPlanetRow, row)) return RowStep::kNoRow;
         ec::PlanetRecord planet;
-        PlanetFromRow(state.line, HeldAt(state, PlaceOf(row)), planet);
+        PlanetFromRow(line, HeldAt(state, PlaceOf(row)), planet);
         const std::string& name = state.new_planets.Name();
-        if (!FileOk(state, state.new_planets.Write(planet), "write", name)) return false;
+        if (!FileOk(state, state.new_planets.Write(planet), "write", name)) return RowStep::kStop;
         state.captured_at[PlaceOf(planet)] = planet;
         ++state.planets_found;
         ++state.planets_updated;
         ++rows;
-    }
-    if (closed) state.listing_read = true;
+        return RowStep::kRow;
+    });
+    if (end == TableEnd::kStop) return false;
+    if (end == TableEnd::kClosed) state.listing_read = true;
     WriteLine(state, "Searching brief planet table ..... " + std::to_string(rows));
     return true;
 }

@@ -286,8 +286,10 @@ InfoScreen StartInfoScreen(std::string_view raw) {
     return screen;
 }
 
-bool TakeInfoLine(std::string_view raw, InfoScreen& screen) {
-    const std::string line = ApplyTypedCorrections(raw);
+bool TakeInfoLine(std::string_view line, InfoScreen& screen) {
+    // The game pads a name typed with corrections by its raw length, the
+    // DEL and backspace bytes included: the halves are cut from the line as
+    // captured, and the corrections applied to the name alone.
     if (IsRuleLine(line)) {
         // The first rule line underlines the two headings; the next closes
         // the screen.
@@ -301,7 +303,7 @@ bool TakeInfoLine(std::string_view raw, InfoScreen& screen) {
     const std::string_view right = Slice(line, kRightHalf, 255);
     bool known = false;
     if (left.starts_with(kInfoName)) {
-        const std::string name = ValueAfterColon(left);
+        const std::string name = Trim(ApplyTypedCorrections(left.substr(kInfoName.size())));
         r.name.Set(name == "UNKNOWN" ? std::string() : name);
         known = true;
     } else if (left.starts_with(kInfoLocation)) {

@@ -42,6 +42,8 @@ struct Target {
     uint8_t Record::*byte = nullptr;
     int16_t Record::*word = nullptr;
     void (*text)(Record&, std::string_view) = nullptr;
+    // Copies the field from one record to another, whatever its type.
+    void (*copy)(Record& to, const Record& from) = nullptr;
 };
 
 template <typename M>
@@ -65,6 +67,7 @@ constexpr auto Into() {
     } else {
         target.text = [](Record& record, std::string_view text) { (record.*member).Set(text); };
     }
+    target.copy = [](Record& to, const Record& from) { to.*member = from.*member; };
     return target;
 }
 

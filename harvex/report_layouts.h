@@ -257,6 +257,65 @@ inline constexpr Word<BriefRow> kBriefFleetRow[] = {
     {WordAs::kLastPair, Into<&BriefRow::target_x>(), Into<&BriefRow::target_y>()},
 };
 
+// ---- The fleet review screen ----------------------------------------------
+
+// One fleet in full, each line a label and its value, closed by a rule line:
+//   Fleet ID:      4th Fleet
+//   Maximum Speed: 4
+//   Composition:   9 Battleships
+//                  34 Troop Transports carrying 34 Armies
+//   Location:      Sector (16,5)
+//   Mission:       Patrol Sector (12,4)
+//   ETA:           Year 3043 A.D.  (1 year from now)
+//   ROE:           <6> Engage hostile fleets of equal or inferior strength.
+enum class ReviewValue : uint8_t {
+    kOrdinal,       // the number before its ordinal letters ("4th")
+    kWhole,         // a whole number
+    kShips,         // "N Name(s)", one kind a line, the lines under it too
+    kPlace,         // the last "(x,y)"
+    kMission,       // the text (its first 30 characters) and its last "(x,y)"
+    kYearsFromNow,  // N of "(N year(s) from now)", else 0
+    kInAngles,      // the number in "<N>"
+    kFirstNumber,   // the first number of the text ("Starbase 1")
+    kText,          // the text, as much of it as the field holds
+    kNone,          // a line of the screen whose value is not kept
+};
+
+template <typename Record>
+struct ReviewLine {
+    std::string_view label;  // at the line's start; the value follows it
+    ReviewValue value;
+    layout::Target<Record> into{};
+    layout::Target<Record> second{};  // y of a place, target y of a mission
+    layout::Target<Record> text{};    // the orders text of a mission
+};
+
+inline constexpr std::string_view kFleetReviewStart = "Fleet ID:";
+inline constexpr ReviewLine<ec::FleetRecord> kFleetReview[] = {
+    {"Fleet ID:", ReviewValue::kOrdinal, Into<&FleetRec::number>()},
+    {"Maximum Speed:", ReviewValue::kWhole, Into<&FleetRec::max_speed>()},
+    {"Composition:", ReviewValue::kShips},
+    {"Location:", ReviewValue::kPlace, Into<&FleetRec::x>(), Into<&FleetRec::y>()},
+    {"Mission:", ReviewValue::kMission, Into<&FleetRec::target_x>(), Into<&FleetRec::target_y>(),
+     Into<&FleetRec::orders>()},
+    {"ETA:", ReviewValue::kYearsFromNow, Into<&FleetRec::time>()},
+    {"ROE:", ReviewValue::kInAngles, Into<&FleetRec::roe>()},
+};
+
+// The ships of a composition line, by the singular of their name (the
+// plural adds an "s"); "* Starbase N" is no ship. The armies follow
+// "carrying".
+struct ShipKind {
+    std::string_view name;
+    int16_t ec::FleetRecord::*count;
+};
+inline constexpr ShipKind kShipKinds[] = {
+    {"Battleship", &ec::FleetRecord::battleships},     {"Cruiser", &ec::FleetRecord::cruisers},
+    {"Destroyer", &ec::FleetRecord::destroyers},       {"Scout", &ec::FleetRecord::scouts},
+    {"Troop Transport", &ec::FleetRecord::transports}, {"ETAC ship", &ec::FleetRecord::etacs},
+};
+inline constexpr std::string_view kCarrying = "carrying";
+
 // ---- The starbase table --------------------------------------------------
 
 enum class StarbaseLine : uint8_t { kRow };
@@ -293,6 +352,24 @@ constexpr StarbaseRowLayout WithColumns(StarbaseRowLayout row, int escort, int m
     return row;
 }
 inline constexpr StarbaseRowLayout kStarbaseRowLater = WithColumns(kStarbaseRowEarlier, 7, 58);
+
+// ---- The starbase review screen -------------------------------------------
+
+//   Starbase ID: Starbase 1
+//   Location:    World in Solar System (15,13)
+//   Destination: World in Solar System (15,13)
+//   Operation:   Protection & Enhancement
+//   ETA:         Starbase 1 has already arrived and is in operation.
+//   Escort:      The 4th Fleet
+inline constexpr std::string_view kStarbaseReviewStart = "Starbase ID:";
+inline constexpr ReviewLine<ec::StarbaseRecord> kStarbaseReview[] = {
+    {"Starbase ID:", ReviewValue::kFirstNumber, Into<&BaseRec::number>()},
+    {"Location:", ReviewValue::kPlace, Into<&BaseRec::x>(), Into<&BaseRec::y>()},
+    {"Destination:", ReviewValue::kPlace, Into<&BaseRec::dest_x>(), Into<&BaseRec::dest_y>()},
+    {"Operation:", ReviewValue::kText, {}, {}, Into<&BaseRec::mission>()},
+    {"ETA:", ReviewValue::kNone},
+    {"Escort:", ReviewValue::kText, {}, {}, Into<&BaseRec::escort>()},
+};
 
 // ---- The empire list -----------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "planets.h"
 #include "profile.h"
 #include "report_layouts.h"
+#include "review_screens.h"
 #include "run_state.h"
 #include "starbases.h"
 #include "text_ops.h"
@@ -27,18 +28,21 @@ namespace {
 // planet reports' "Planet Name", "ALL Planets"), "PL" ("PLANET INFO"), "Na"
 // (the empire list's and the profile's "Name"), "Li" ("Listing planets",
 // "Database List"), "(d" ("(detailed)"), "/G" (the starbase headers'
-// "Escort/Guard"), "pd" (the brief fleet list's "Spd") and "[E" (the
-// question before it, "[Enter=1]"); the database list's column headers begin with "(X,Y)" or
+// "Escort/Guard"), "pd" (the brief fleet list's "Spd"), "[E" (the
+// question before it, "[Enter=1]") and "D:" (the review screens' "Fleet
+// ID:" and "Starbase ID:"); the database list's column headers begin with "(X,Y)" or
 // "Coord". A line without a pair cannot hold a text that contains it, so
 // each text is looked for only in lines that hold its pairs.
-constexpr PairSearch<8> kHeaderPairs(std::array<BytePair, 8>{{{'P', 'l'},
-                                                              {'P', 'L'},
-                                                              {'N', 'a'},
-                                                              {'L', 'i'},
-                                                              {'(', 'd'},
-                                                              {'/', 'G'},
-                                                              {'p', 'd'},
-                                                              {'[', 'E'}}});
+constexpr std::array<BytePair, 9> kHeaderPairList = {{{'P', 'l'},
+                                                      {'P', 'L'},
+                                                      {'N', 'a'},
+                                                      {'L', 'i'},
+                                                      {'(', 'd'},
+                                                      {'/', 'G'},
+                                                      {'p', 'd'},
+                                                      {'[', 'E'},
+                                                      {'D', ':'}}};
+constexpr PairSearch<9> kHeaderPairs(kHeaderPairList);
 constexpr unsigned kPl = 1u << 0;
 constexpr unsigned kPL = 1u << 1;
 constexpr unsigned kNa = 1u << 2;
@@ -47,6 +51,7 @@ constexpr unsigned kDetailed = 1u << 4;
 constexpr unsigned kStarbases = 1u << 5;
 constexpr unsigned kBriefFleets = 1u << 6;
 constexpr unsigned kFleetPrompt = 1u << 7;
+constexpr unsigned kReviewScreen = 1u << 8;
 
 // Whether `held` has all of `pairs`.
 constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
@@ -54,16 +59,13 @@ constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == 
 // The same pairs and the first two characters of the database list's
 // column headers: a line without any of them is no header, and the lines
 // before the next one that holds one are passed over in the reader's buffer.
-constexpr PairSearch<10> kHeaderLinePairs(std::array<BytePair, 10>{{{'P', 'l'},
-                                                                    {'P', 'L'},
-                                                                    {'N', 'a'},
-                                                                    {'L', 'i'},
-                                                                    {'(', 'd'},
-                                                                    {'/', 'G'},
-                                                                    {'p', 'd'},
-                                                                    {'[', 'E'},
-                                                                    {'(', 'X'},
-                                                                    {'C', 'o'}}});
+constexpr PairSearch<11> kHeaderLinePairs([] {
+    std::array<BytePair, 11> pairs{};
+    std::copy(kHeaderPairList.begin(), kHeaderPairList.end(), pairs.begin());
+    pairs[9] = {'(', 'X'};
+    pairs[10] = {'C', 'o'};
+    return pairs;
+}());
 
 // The reports of the past year: their lines begin with " -> ".
 constexpr PairSearch<1> kReportPair(std::array<BytePair, 1>{{{'-', '>'}}});
@@ -138,6 +140,10 @@ bool ScanCapture(RunState& state) {
             go_on = ReadBriefPlanetTable(state);
         } else if (HasAll(held, kBriefFleets) && state.line.starts_with(kBriefFleetHeader)) {
             go_on = ReadBriefFleetList(state);
+        } else if (HasAll(held, kReviewScreen) && state.line.starts_with(kFleetReviewStart)) {
+            go_on = ReadFleetReview(state);
+        } else if (HasAll(held, kReviewScreen) && state.line.starts_with(kStarbaseReviewStart)) {
+            go_on = ReadStarbaseReview(state);
         } else if (HasAll(held, kFleetPrompt) && Contains(state.line, kFleetStartPrompt)) {
             state.fleets_from_first = StartsWithFirstFleet(state.line);
         } else if (!state.empires_done && HasAll(held, kNa) &&

@@ -20,6 +20,25 @@ namespace {
 
 class BriefPlanets : public testing::TempDirTest {};
 
+// A planet's figures: x, y, present and potential production, stored
+// points, armies, batteries, own flag, owner, possible armies and
+// batteries, armies per turn, efficiency.
+std::vector<int> Figures(const ec::PlanetRecord& p) {
+    return {p.x,
+            p.y,
+            p.present_production,
+            p.potential_production,
+            p.available_points,
+            p.armies,
+            p.ground_batteries,
+            p.own_flag,
+            p.owner,
+            p.possible_armies,
+            p.possible_batteries,
+            p.armies_line_value,
+            p.efficiency};
+}
+
 const std::string kRule(79, '-');
 const std::string kHeader =
     "Planet's Name         Location  Produx(Current/Max)  Stored Pts   Armies   GBs";
@@ -71,30 +90,18 @@ TEST_F(BriefPlanets, RowsGiveTheirFieldsOverWhatIsHeld) {
     held.info_date.Set("3040");
     const Scanned s = Scan({kHeader, kRule, kHector, kCinder, kRule}, {held});
     ASSERT_EQ(s.planets.size(), 2u);
+    // Hector: the row's figures, the player's marks, and the held record's
+    // possible armies and batteries, armies per turn, efficiency, status
+    // and date.
     const ec::PlanetRecord& hector = s.planets[0];
-    EXPECT_EQ(hector.name.Str(), Pad("hector", 20));
-    EXPECT_EQ(hector.x, 7);
-    EXPECT_EQ(hector.y, 16);
-    EXPECT_EQ(hector.present_production, 114);
-    EXPECT_EQ(hector.potential_production, 129);
-    EXPECT_EQ(hector.available_points, 57);
-    EXPECT_EQ(hector.armies, 20);
-    EXPECT_EQ(hector.ground_batteries, 6);
-    EXPECT_EQ(hector.own_flag, 1);
-    EXPECT_EQ(hector.owner, ec::kOwnerPlayer);
-    EXPECT_EQ(hector.possible_armies, 140);
-    EXPECT_EQ(hector.possible_batteries, 70);
-    EXPECT_EQ(hector.armies_line_value, 14);
-    EXPECT_EQ(hector.efficiency, 77);
-    EXPECT_EQ(hector.status.Str(), "Contested");
-    EXPECT_EQ(hector.info_date.Str(), "3040");
+    EXPECT_EQ(Figures(hector),
+              (std::vector<int>{7, 16, 114, 129, 57, 20, 6, 1, 0, 140, 70, 14, 77}));
+    EXPECT_EQ(hector.name.Str() + "|" + hector.status.Str() + "|" + hector.info_date.Str(),
+              Pad("hector", 20) + "|Contested|3040");
+    // Far Cinder: not available where the row shows nothing.
     const ec::PlanetRecord& cinder = s.planets[1];
-    EXPECT_EQ(cinder.present_production, 2);
-    EXPECT_EQ(cinder.potential_production, 89);
-    EXPECT_EQ(cinder.possible_armies, ec::kWordNotAvailable);
-    EXPECT_EQ(cinder.possible_batteries, ec::kWordNotAvailable);
-    EXPECT_EQ(cinder.armies_line_value, ec::kByteNotAvailable);
-    EXPECT_EQ(cinder.efficiency, ec::kByteNotAvailable);
+    EXPECT_EQ(Figures(cinder),
+              (std::vector<int>{5, 3, 2, 89, 1, 0, 0, 1, 0, 9999, 9999, 255, 255}));
     EXPECT_EQ(cinder.status.Str(), "");
     EXPECT_TRUE(s.listing_read);
     EXPECT_NE(std::find(s.console.begin(), s.console.end(), "Searching brief planet table ..... 2"),
@@ -191,11 +198,14 @@ TEST_F(BriefPlanets, RowsMadeFromTheTable) {
             testing::MakeLine(kBriefPlanetRow, values, {"Twenty Characters Ok"}, expected);
         ec::PlanetRecord planet;
         ASSERT_TRUE(PlanetFromRow(line, nullptr, planet)) << '"' << line << '"';
-        EXPECT_EQ(planet.present_production, expected.present_production) << line;
-        EXPECT_EQ(planet.potential_production, expected.potential_production) << line;
-        EXPECT_EQ(planet.available_points, expected.available_points) << line;
-        EXPECT_EQ(planet.armies, expected.armies) << line;
-        EXPECT_EQ(planet.ground_batteries, expected.ground_batteries) << line;
+        // The fields the row shows (the rest is not available, the marks
+        // are the player's).
+        expected.own_flag = 1;
+        std::vector<int> got = Figures(planet);
+        std::vector<int> want = Figures(expected);
+        got.resize(8);
+        want.resize(8);
+        EXPECT_EQ(got, want) << line;
         EXPECT_EQ(planet.name, expected.name) << line;
     }
 }

@@ -209,7 +209,9 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
 
     // The brief fleet list, whole and asked from the first fleet: fleet 1
     // keeps its counts (six ships, as held), fleet 2's total changed (its
-    // counts are not available), fleet 4 is new and fleet 3 is gone.
+    // counts are not available), fleet 4 is new and fleet 3 is gone. Then
+    // fleet 4's review screen gives its make-up and maximum speed, and
+    // starbase 2's review its new escort.
     ASSERT_EQ(Run("session4_v150.cap", "out4"), 0);
     const auto out4 = OutputLines("out4");
     EXPECT_TRUE(Has(out4, "Searching brief fleet list ..... 3"));
@@ -219,9 +221,16 @@ TEST_F(LaterSessions, TwoSessionsInOrderGiveTheDataFilesTheyHold) {
         {1, 30, 22, 0, 6, 6, 1, 2, 3, 0, 0, 0, 0, "Guard/blockade world in System", 30, 22, 0},
         {2, 27, 23, 3, 6, 5, kNa, kNa, kNa, kNa, kNa, 10, kNa, "Bombard world in System (26,24", 26,
          24, 2},
-        {4, 33, 25, 4, 255, 10, kNa, kNa, kNa, kNa, kNa, 0, kNa, "Patrol Sector (34,26)", 34, 26,
-         1},
+        {4, 33, 25, 4, 6, 10, 2, 7, 0, 0, 3, 3, 0, "Patrol Sector (34,26)", 34, 26, 1},
     });
+    EXPECT_TRUE(Has(out4, "Searching fleet review ..... 1"));
+    EXPECT_TRUE(Has(out4, "Searching starbase review ..... 1"));
+    std::vector<StarbaseRow> bases = kStarbases2;
+    bases[1].escort = "The 4th Fleet";  // the first 15 characters of the text
+    bases[1].x = bases[1].dest_x = 33;
+    bases[1].y = bases[1].dest_y = 25;
+    bases[1].mission = "Protect & Enhance";
+    CheckStarbases(bases);
     CheckPlanets(Planets3());
 }
 

@@ -74,13 +74,9 @@ TEST(LayoutTables, StarbaseRowsOfBothVersions) {
     for (const Case& c : cases) {
         ec::StarbaseRecord base;
         ASSERT_TRUE(ParseStarbaseLine(c.line, base, c.layout)) << c.line;
-        EXPECT_EQ(base.number, c.number);
-        EXPECT_EQ(base.x, c.x);
-        EXPECT_EQ(base.y, c.y);
-        EXPECT_EQ(base.dest_x, c.dest_x);
-        EXPECT_EQ(base.dest_y, c.dest_y);
-        EXPECT_EQ(base.escort.Str(), c.escort);
-        EXPECT_EQ(base.mission.Str(), c.mission);
+        EXPECT_EQ((std::vector<int>{base.number, base.x, base.y, base.dest_x, base.dest_y}),
+                  (std::vector<int>{c.number, c.x, c.y, c.dest_x, c.dest_y}));
+        EXPECT_EQ(base.escort.Str() + "|" + base.mission.Str(), c.escort + "|" + c.mission);
     }
     ec::StarbaseRecord base;
     EXPECT_FALSE(ParseStarbaseLine("Starbases: none", base, StarbaseLayout::kLater));
