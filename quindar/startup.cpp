@@ -12,6 +12,7 @@
 #include "kit/graph.h"
 #include "quindar/contacts.h"
 #include "quindar/data_folder.h"
+#include "quindar/data_watcher.h"
 #include "quindar/main_menu.h"
 #include "quindar/message_box.h"
 #include "quindar/window_keys.h"
@@ -35,7 +36,7 @@ ec::FileResult OpenIfPresent(ec::RecordFile& file, const char* name) {
     return Result(opened, "open", name);
 }
 
-ec::FileResult LoadPositionGrid(Viewer& v) {
+ec::FileResult LoadPositionGrid(Tables& v) {
     ec::RecordFile& file = v.files.position;
     v.grid = ec::PositionGrid{};
     if (ec::FileResult r = OpenIfPresent(file, kPositionFile); !r.Ok()) return r;
@@ -43,14 +44,14 @@ ec::FileResult LoadPositionGrid(Viewer& v) {
     return Result(file.Read(v.grid), "read", kPositionFile);
 }
 
-ec::FileResult LoadProfile(Viewer& v) {
+ec::FileResult LoadProfile(Tables& v) {
     ec::RecordFile file(ec::ProfileRecord::kSize);
     if (file.Open(kProfileFile) != ec::IoError::kNone) return {};
     if (ec::FileResult r = Result(file.Read(v.profile), "read", kProfileFile); !r.Ok()) return r;
     return Result(file.Close(), "close", kProfileFile);
 }
 
-ec::FileResult LoadEmpires(Viewer& v) {
+ec::FileResult LoadEmpires(Tables& v) {
     v.empires.fill(ec::EmpireRecord{});
     v.empire_count = 0;
     ec::RecordFile& file = v.files.empires;
@@ -69,14 +70,14 @@ ec::FileResult LoadEmpires(Viewer& v) {
 
 // A contacts file that cannot be read, or records that cannot stand for a
 // contact, show nothing: the contacts never stop the viewer.
-ec::FileResult LoadContacts(Viewer& v) {
+ec::FileResult LoadContacts(Tables& v) {
     std::vector<ec::ContactRecord> all;
     if (ec::ReadContacts(kContactFile, all) != ec::IoError::kNone) all.clear();
     v.contacts = ContactsShown(all);
     return {};
 }
 
-ec::FileResult LoadShips(Viewer& v) {
+ec::FileResult LoadShips(Tables& v) {
     v.ships.fill(ShipEntry{});
     int filled = 0;
     // Answers the entry number given to the record, or 0 when it stays out.
@@ -181,17 +182,33 @@ int StartGraphics(Viewer& v, std::string& message) {
     return 0;
 }
 
-namespace {
-ec::FileResult LoadPlanetIndexOf(Viewer& v) { return LoadPlanetIndex(v); }
-}  // namespace
+ec::FileResult LoadTables(Tables& t) {
+    for (auto load :
+         {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndex, LoadShips, LoadContacts}) {
+        if (ec::FileResult r = load(t); !r.Ok()) return r;
+    }
+    return {};
+}
+
+ec::FileResult ReopenFiles(Tables& t) {
+    const std::pair<ec::RecordFile*, const char*> files[] = {{&t.files.position, kPositionFile},
+                                                             {&t.files.empires, kEmpireFile},
+                                                             {&t.files.planets, kPlanetFile},
+                                                             {&t.files.fleets, kFleetFile},
+                                                             {&t.files.starbases, kStarbaseFile}};
+    for (const auto& [file, name] : files) {
+        if (file->IsOpen()) {
+            if (ec::FileResult r = Result(file->Close(), "close", name); !r.Ok()) return r;
+        }
+        if (ec::FileResult r = OpenIfPresent(*file, name); !r.Ok()) return r;
+    }
+    return {};
+}
 
 ec::FileResult LoadData(Viewer& v) {
     v.ships_on = false;
     v.vectors_on = false;
-    for (auto load :
-         {LoadPositionGrid, LoadProfile, LoadEmpires, LoadPlanetIndexOf, LoadShips, LoadContacts}) {
-        if (ec::FileResult r = load(v); !r.Ok()) return r;
-    }
+    if (ec::FileResult r = LoadTables(v); !r.Ok()) return r;
     v.who_is.on = false;
     v.who_is.count = 0;
     for (int i = 1; i <= kWhoIsColouredSlots; ++i) v.who_is.slots[i] = kWhoIsEmpty;
@@ -251,11 +268,16 @@ int RunQuindar(kit::Display& display, const RunOptions& options) {
     }
     WindowKeys keys(v.graph);
     v.input.SetWindowHooks(&keys);
+    v.window_keys = &keys;
+    DataWatcher watcher;
+    v.watcher = &watcher;
     DrawStartScreen(v);
     if (!HoldsGameData()) ShowNoGameDataBox(v);
     RunMainMenu(v);
 
     v.input.SetWindowHooks(nullptr);
+    v.watcher = nullptr;
+    v.window_keys = nullptr;
     v.graph.CloseGraph();
     ShutDown(v, options);
     return 0;

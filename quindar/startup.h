@@ -36,6 +36,12 @@ int StartGraphics(Viewer& viewer, std::string& message);
 // the file operation that failed, if any.
 ec::FileResult LoadData(Viewer& viewer);
 
+// The same for the tables alone, as LoadData loads them.
+ec::FileResult LoadTables(Tables& tables);
+
+// Opens the data files that are there (again), as loading leaves them.
+ec::FileResult ReopenFiles(Tables& tables);
+
 // Opens Planets.dat (when it is there) and fills the planet index from it as the
 // file stands now, noting the file's identity; used at loading, and again by
 // a save that finds another file under the name. Answers the file operation
