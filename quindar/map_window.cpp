@@ -9,7 +9,7 @@
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
-#include "quindar/planet_editor.h"
+#include "quindar/planet/planet_editor.h"
 #include "quindar/vectors.h"
 #include "quindar/who_is.h"
 #include "quindar/zoom_loop.h"

@@ -1,4 +1,4 @@
-#include "quindar/planet_save.h"
+#include "quindar/planet/planet_save.h"
 
 #include <array>
 #include <cstdint>
