@@ -13,7 +13,7 @@
 
 #include "common/dos_files.h"
 #include "common/folder_lock.h"
-#include "quindar/startup.h"
+#include "quindar/data_loading.h"
 #include "quindar/window_keys.h"
 
 namespace quindar {

@@ -5,7 +5,7 @@
 
 #include "common/dos_files.h"
 #include "common/folder_lock.h"
-#include "quindar/startup.h"
+#include "quindar/data_loading.h"
 
 namespace quindar {
 namespace {
