@@ -3,7 +3,7 @@
 #include "kit/text_helpers.h"
 #include "quindar/draw_scope.h"
 #include "quindar/map.h"
-#include "quindar/planet_panel.h"
+#include "quindar/planet/planet_panel.h"
 
 namespace quindar {
 namespace {

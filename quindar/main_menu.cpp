@@ -4,6 +4,7 @@
 
 #include "quindar/about_screen.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/data_watcher.h"
 #include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
@@ -42,6 +43,10 @@ void DrawStartScreen(Viewer& v) {
 void RunMainMenu(Viewer& v) {
     for (;;) {
         if (v.input.quit_requested()) return;
+        if (ReloadIfChanged(v)) {
+            DrawGrid(v.canvas());
+            DrawGridPlanets(v.canvas(), v.grid, false);
+        }
         TrackCursor(v);
         // Esc does nothing here: Quit is a button of its own.
         const LoopEvent e = NextLoopEvent(v, kit::Button::kLeft);

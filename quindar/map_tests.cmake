@@ -25,6 +25,7 @@ if(COMPANION_BUILD_TESTS)
     tests/about_screen_test.cpp
     tests/keys_test.cpp
     tests/contacts_test.cpp
+    tests/reload_test.cpp
     tests/tour_test.cpp
   )
   target_link_libraries(quindar_map_tests PRIVATE quindar_test_support kit_testing GTest::gtest_main)

@@ -4,10 +4,12 @@
 
 #include "quindar/cursor_readout.h"
 #include "quindar/cursor_tracking.h"
+#include "quindar/data_watcher.h"
+#include "quindar/draw_scope.h"
 #include "quindar/fleet_panel.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
-#include "quindar/planet_editor.h"
+#include "quindar/planet/planet_editor.h"
 #include "quindar/vectors.h"
 #include "quindar/who_is.h"
 #include "quindar/zoom_loop.h"
@@ -81,10 +83,29 @@ void DrawMapWindow(Viewer& v) {
     if (v.ships_on && v.vectors_on) MapVectors(v, false);
 }
 
+// The map drawn anew from the tables after they were loaded again: the grid
+// (whose clearing takes the right edge of the cell info box's frame), the
+// planets, the ships and vectors as switched, and the cell info box.
+void RedrawMap(Viewer& v) {
+    DrawGrid(v.canvas());
+    {
+        kit::Graph& g = v.graph;
+        DrawingKept kept(g);
+        g.SetViewPort(0, 0, g.GetMaxX(), g.GetMaxY(), true);
+        g.SetColor(11);
+        g.Rectangle(kCellInfoFrame.x1, kCellInfoFrame.y1, kCellInfoFrame.x2, kCellInfoFrame.y2);
+    }
+    DrawKnownPlanets(v.canvas(), v, v.who_is);
+    if (v.ships_on) DrawFleetsAndStarbases(v.canvas(), v, v.who_is);
+    if (v.ships_on && v.vectors_on) MapVectors(v, false);
+    DrawCellInfoBox(v.canvas(), v, v.cursor);
+}
+
 void RunMapWindow(Viewer& v) {
     DrawMapWindow(v);
     for (;;) {
         if (v.input.quit_requested()) break;
+        if (ReloadIfChanged(v)) RedrawMap(v);
         TrackCursor(v);
         if (v.cell_changed) DrawCellInfoBox(v.canvas(), v, v.cursor);
         const LoopEvent e = NextLoopEvent(v, kit::Button::kEither);

@@ -1,6 +1,6 @@
 // The viewer's main program: start-up (mouse, graphics), loading of the data
-// files of the current directory into the viewer's tables, the command loops,
-// and shutdown with the closing lines.
+// files (data_loading.h), the command loops, and shutdown with the closing
+// lines.
 #pragma once
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 
 #include "common/durable_file.h"
 #include "kit/display.h"
+#include "quindar/data_loading.h"
 #include "quindar/viewer.h"
 
 namespace quindar {
@@ -29,18 +30,6 @@ int RunQuindar(kit::Display& display, const RunOptions& options = {});
 // screen and palette entry 13. Answers 0 when it is running, or the exit
 // code with `message` holding the line to write (empty for none).
 int StartGraphics(Viewer& viewer, std::string& message);
-
-// Fills every table from the data files that are there (a missing one leaves
-// its table empty; nothing is created), and leaves Planets.Pos, Imperi.Dat,
-// Planets.dat, Navi.Dat and StarBase.Dat open when they are there. Answers
-// the file operation that failed, if any.
-ec::FileResult LoadData(Viewer& viewer);
-
-// Opens Planets.dat (when it is there) and fills the planet index from it as the
-// file stands now, noting the file's identity; used at loading, and again by
-// a save that finds another file under the name. Answers the file operation
-// that failed, if any.
-ec::FileResult LoadPlanetIndex(Tables& tables);
 
 // Closes the open files and writes the closing lines, then a line for any
 // records that did not fit the tables.

@@ -116,10 +116,10 @@ struct Platform {
     Canvas canvas() { return {graph, mouse}; }
 };
 
-// The tables loaded from the data files at start, and the files kept open.
-// Every record is read once at loading and kept beside its index entry, so
-// that drawing never goes back to the files and never meets a failing read.
-struct Tables {
+// The tables loaded from the data files. Every record is read once at
+// loading and kept beside its index entry, so that drawing never goes back
+// to the files and never meets a failing read.
+struct TableData {
     ec::PositionGrid grid;
     ec::ProfileRecord profile;
     std::array<ec::EmpireRecord, kEmpireEntries + 1> empires{};
@@ -137,7 +137,6 @@ struct Tables {
     std::vector<ec::ContactRecord> contacts;
     LoadSurplus surplus;
 
-    OpenFiles files;
     // The identity of the open Planets.dat when it was loaded or last
     // written: a save compares it with the file that bears the name now.
     ec::FileIdentity planet_file;
@@ -158,6 +157,14 @@ struct Tables {
     }
 };
 
+// The tables and the files kept open from loading to shutdown.
+struct Tables : TableData {
+    OpenFiles files;
+};
+
+class DataWatcher;
+class WindowKeys;
+
 // The state of the command loops and of what the map shows.
 struct LoopState {
     WhoIsList who_is;
@@ -167,6 +174,12 @@ struct LoopState {
     Cell cursor;  // the galaxy cell under the pointer, or (0, 0)
     Cell shown;   // the cell last written into the readout boxes
     bool cell_changed = false;
+    // Watches the data files while the viewer runs (none in tests that do
+    // not ask for it), and the window's keys that show the time of the last
+    // update in the title.
+    DataWatcher* watcher = nullptr;
+    WindowKeys* window_keys = nullptr;
+
     Cell zoom_centre;
     Cell zoom_cursor;
     Cell zoom_shown;

@@ -44,7 +44,6 @@ lookalikes=(
     "lattor|-version|2|lattor: unknown option '-version'"
     "harvex|--HELP|2|harvex: unknown option '--HELP'"
     "harvex|--version.cap|2|harvex: unknown option '--version.cap'"
-    "quindar|-help|2|quindar: unknown option -help"
 )
 for case in "${lookalikes[@]}"; do
     IFS='|' read -r name arg code line <<<"$case"
@@ -57,3 +56,13 @@ for case in "${lookalikes[@]}"; do
     fi
     echo "ok: $name $arg"
 done
+
+# The viewer takes no unknown option: the message and the usage on standard
+# error, exit code 2, nothing on standard output, no file made.
+run quindar -help
+[ "$rc" -eq 2 ] || fail "quindar -help: exit code $rc, expected 2"
+[ -z "$out" ] || fail "quindar -help wrote to standard output: $out"
+grep -qx "quindar: unknown option -help" err || fail "quindar -help: no message in: $err"
+grep -q "^Usage: quindar" err || fail "quindar -help: no usage on standard error"
+[ -z "$(ls -A run)" ] || fail "quindar -help created $(ls -A run)"
+echo "ok: quindar -help is an unknown option"

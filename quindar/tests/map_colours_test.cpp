@@ -10,8 +10,8 @@
 #include "quindar/empire_list.h"
 #include "quindar/layout.h"
 #include "quindar/map.h"
-#include "quindar/planet_form.h"
-#include "quindar/planet_panel.h"
+#include "quindar/planet/planet_form.h"
+#include "quindar/planet/planet_panel.h"
 #include "quindar/startup.h"
 #include "screen_check.h"
 

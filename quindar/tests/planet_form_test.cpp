@@ -1,7 +1,7 @@
 // The rules of the edit form and the owner chooser, as tables of cases: the
 // owner text, the number fields with their not-available values, the
 // derived possible values, the chooser's lines and what each one chooses.
-#include "quindar/planet_form.h"
+#include "quindar/planet/planet_form.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (labels, values, two-line status) checked against the text drawn alone and
 // against a golden image. The read-only panel opened from the map is tested
 // with the cursor readout.
-#include "quindar/planet_panel.h"
+#include "quindar/planet/planet_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -88,7 +88,6 @@ TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) 
     FolderFiles after_harvex, after_first, after_second;
     const std::string script =
         "click 40 165\n"
-        "call harvex\n"
         "rclick " +
         At(kCaptured) +
         "\n"
@@ -102,6 +101,8 @@ TEST(SaveAfterConverter, LandsAtItsPlanetInTheNewDatabaseAndNothingElseChanges) 
         "key Return\n"
         "key Return\n"
         "key Return\n"
+        // Harvex runs while the edit is open: the save finds the new file.
+        "call harvex\n"
         "click 570 210\n"
         "call after_first\n"
         "rclick " +

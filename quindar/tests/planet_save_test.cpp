@@ -1,6 +1,6 @@
 // A save whose write fails stops the program with the run-time error report
 // and leaves Planets.dat as it was.
-#include "quindar/planet_save.h"
+#include "quindar/planet/planet_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -11,7 +11,7 @@
 
 #include "fixture_data.h"
 #include "planet_record_check.h"
-#include "quindar/planet_panel.h"
+#include "quindar/planet/planet_panel.h"
 #include "viewer_rig.h"
 
 namespace quindar::testing {

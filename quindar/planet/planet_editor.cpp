@@ -1,13 +1,13 @@
-#include "quindar/planet_editor.h"
+#include "quindar/planet/planet_editor.h"
 
 #include "common/records.h"
 #include "quindar/command_loop.h"
 #include "quindar/draw_scope.h"
 #include "quindar/map.h"
 #include "quindar/message_box.h"
-#include "quindar/planet_form.h"
-#include "quindar/planet_panel.h"
-#include "quindar/planet_save.h"
+#include "quindar/planet/planet_form.h"
+#include "quindar/planet/planet_panel.h"
+#include "quindar/planet/planet_save.h"
 
 namespace quindar {
 namespace {

@@ -1,4 +1,4 @@
-#include "quindar/planet_panel.h"
+#include "quindar/planet/planet_panel.h"
 
 #include <string_view>
 

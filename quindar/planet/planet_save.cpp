@@ -1,11 +1,11 @@
-#include "quindar/planet_save.h"
+#include "quindar/planet/planet_save.h"
 
 #include <array>
 #include <cstdint>
 
 #include "common/dos_files.h"
 #include "common/folder_lock.h"
-#include "quindar/startup.h"
+#include "quindar/data_loading.h"
 
 namespace quindar {
 namespace {

@@ -1,4 +1,4 @@
-#include "quindar/planet_form.h"
+#include "quindar/planet/planet_form.h"
 
 #include "kit/draw_helpers.h"
 #include "kit/text_helpers.h"
