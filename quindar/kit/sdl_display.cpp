@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -339,7 +340,17 @@ void SdlDisplay::SetFullScreen(bool on) {
 
 void SdlDisplay::SetTitle(const std::string& title) {
     Display::SetTitle(title);
-    if (state_) SDL_SetWindowTitle(state_->window, title.c_str());
+    if (!state_) return;
+    // X converts a title by the C library's character set: in the "C" locale
+    // a title beyond ASCII ("Quindar — updated ...") reaches only WM_NAME,
+    // garbled, and the _NET_WM_NAME window managers show keeps the old one.
+    // Such a title is converted as UTF-8.
+    const bool beyond_ascii =
+        std::any_of(title.begin(), title.end(), [](char c) { return (c & 0x80) != 0; });
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    if (beyond_ascii) std::setlocale(LC_CTYPE, "C.UTF-8");
+    SDL_SetWindowTitle(state_->window, title.c_str());
+    if (beyond_ascii) std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 void SdlDisplay::SetPointerVisible(bool visible) {

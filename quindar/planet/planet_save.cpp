@@ -40,6 +40,12 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
         entry = v.PlanetEntryAt(record.x, record.y);
         has_record = entry != 0;
         index_reloaded = true;
+    } else if (has_record && (v.planets[entry].x != record.x || v.planets[entry].y != record.y)) {
+        // The tables were loaded again (the files changed) since the panel
+        // opened: the entry may now name another planet.
+        entry = v.PlanetEntryAt(record.x, record.y);
+        has_record = entry != 0;
+        index_reloaded = true;
     }
 
     ec::RecordFile& file = v.files.planets;
