@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "common/file_names.h"
 #include "pstring.h"
 
 namespace ec {
@@ -178,11 +179,6 @@ constexpr uint8_t kIdentified = 2;    // a fleet located and identified
 constexpr uint8_t kBattle = 3;        // a battle with the fleet
 constexpr uint8_t kPlanetAttack = 4;  // an attack on a planet of the player
 }  // namespace contact_source
-
-// The contacts file and its backup, as the programs spell them (matched
-// without regard to letter case).
-inline constexpr const char* kContactsFile = "Contatti.Dat";
-inline constexpr const char* kContactsBackup = "Contatti.Bak";
 
 // Decoding reads exactly T::kSize bytes; encoding writes exactly T::kSize.
 // The span must hold at least that many bytes.

@@ -34,9 +34,9 @@ constexpr const char* kSectionFiles[] = {kEmpiresFile, kProfileFile, kFleetsFile
                                          ec::kContactsFile};
 
 constexpr std::pair<const char*, const char*> kBackups[] = {
-    {kDatabaseFile, "Planets.bak"},   {kFleetsFile, "Navi.Bak"},
-    {kEmpiresFile, "Imperi.Bak"},     {kProfileFile, "Profilo.Bak"},
-    {kStarbasesFile, "StarBase.Bak"}, {ec::kContactsFile, ec::kContactsBackup},
+    {kDatabaseFile, ec::kPlanetsBackup},    {kFleetsFile, ec::kFleetsBackup},
+    {kEmpiresFile, ec::kEmpiresBackup},     {kProfileFile, ec::kProfileBackup},
+    {kStarbasesFile, ec::kStarbasesBackup}, {ec::kContactsFile, ec::kContactsBackup},
 };
 
 template <typename T>

@@ -58,9 +58,10 @@ void ShowTitleScreen(RunState& state) {
 // The files a run writes whole through a temporary file; a run stopped
 // while writing one leaves that temporary file, which the next run removes.
 constexpr const char* kDurableFiles[] = {
-    kDatabaseFile,  kOldPlanetsFile,   kFleetsFile,         kStarbasesFile, kEmpiresFile,
-    kProfileFile,   "Planets.bak",     "Navi.Bak",          "Imperi.Bak",   "Profilo.Bak",
-    "StarBase.Bak", ec::kContactsFile, ec::kContactsBackup,
+    kDatabaseFile,       kOldPlanetsFile,    kFleetsFile,          kStarbasesFile,
+    kEmpiresFile,        kProfileFile,       ec::kPlanetsBackup,   ec::kFleetsBackup,
+    ec::kEmpiresBackup,  ec::kProfileBackup, ec::kStarbasesBackup, ec::kContactsFile,
+    ec::kContactsBackup,
 };
 
 // A run stopped between the preparation of the planet files and the end of

@@ -27,9 +27,9 @@ namespace harvex {
 // (ec::ResolveName).
 inline constexpr const char* kDatabaseFile = ec::kPlanetsFile;
 // The name the captured planets' scratch file goes by in messages.
-inline constexpr const char* kNewPlanetsFile = "Planets.Dat";
+inline constexpr const char* kNewPlanetsFile = "Planets.Dat";  // Harvex's own spelling
 // The database as an interrupted run of an earlier version left it.
-inline constexpr const char* kOldPlanetsFile = "Planets.Tmp";
+inline constexpr const char* kOldPlanetsFile = ec::kInterruptedPlanetsFile;
 inline constexpr const char* kFleetsFile = ec::kFleetsFile;
 inline constexpr const char* kStarbasesFile = ec::kStarbasesFile;
 inline constexpr const char* kEmpiresFile = ec::kEmpiresFile;

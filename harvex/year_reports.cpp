@@ -19,7 +19,6 @@ namespace {
 // no report of the game, and is not kept.
 constexpr std::size_t kMaxReportLines = 200;
 constexpr std::size_t kMaxReportText = 16384;
-constexpr const char* kPositionsFile = "Planets.Pos";
 
 std::string_view TrimRight(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -85,8 +84,8 @@ void MarkPlace(YearReportsState& reports, int x, int y) {
 void LoadPlaces(const RunState& state, YearReportsState& reports) {
     reports.places_loaded = true;
     std::vector<uint8_t> grid;
-    if (ec::FileExists(kPositionsFile) &&
-        ec::ReadFileBytes(ec::ResolveName(kPositionsFile), grid) == ec::IoError::kNone &&
+    if (ec::FileExists(ec::kPositionsFile) &&
+        ec::ReadFileBytes(ec::ResolveName(ec::kPositionsFile), grid) == ec::IoError::kNone &&
         grid.size() >= ec::PositionGrid::kSize) {
         for (std::size_t i = 0; i < ec::PositionGrid::kSize; ++i) reports.places[i] = grid[i] != 0;
     }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/dos_files.h"
+#include "common/file_names.h"
 #include "common/text_reader.h"
 #include "conkit/console.h"
 #include "conkit/windows.h"
@@ -26,7 +27,7 @@ inline constexpr std::string_view kUsageLine = "Lattor [capture_file]";
 // temporary file renamed into place (ec::WriteFileDurably), so a failed or
 // stopped run leaves the previous grid as it was. The grid it replaces is
 // kept in the history of the runs (ec::KeepInHistory).
-inline constexpr std::string_view kPositionFileName = "Planets.pos";
+inline constexpr std::string_view kPositionFileName = ec::kPositionsFile;
 
 // How a run ended.
 enum class RunEnd {

@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "common/data_file_names.h"
 #include "common/dos_files.h"
 #include "common/durable_file.h"
+#include "common/file_names.h"
 #include "common/records.h"
 
 namespace quindar {
@@ -24,8 +24,8 @@ bool HoldsGameDataIn(const fs::path& dir) {
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, err)) {
         const std::string name = entry.path().filename().string();
         for (const char* data :
-             {ec::kPositionFileName, ec::kProfileFileName, ec::kEmpireFileName, ec::kPlanetFileName,
-              ec::kFleetFileName, ec::kStarbaseFileName, ec::kContactsFile}) {
+             {ec::kPositionsFile, ec::kProfileFile, ec::kEmpiresFile, ec::kPlanetsFile,
+              ec::kFleetsFile, ec::kStarbasesFile, ec::kContactsFile}) {
             if (name.size() != std::string_view(data).size()) continue;
             bool same = true;
             for (std::size_t i = 0; i < name.size() && same; ++i) {

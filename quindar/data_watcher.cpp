@@ -109,7 +109,9 @@ bool DataWatcher::TakeNotices() {
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
         }
-        return seen;
+        // A file opened for writing and closed unchanged (as the viewer's
+        // own files are, each time they are opened again) is no change.
+        return seen && Look() != last_look_;
     }
     if (now_ms_() < next_look_) return false;
     next_look_ = now_ms_() + kLookMs;

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/data_file_names.h"
 #include "common/dos_files.h"
+#include "common/file_names.h"
 #include "common/records.h"
 #include "kit/display.h"
 #include "kit/draw_helpers.h"
@@ -31,12 +31,12 @@ inline constexpr int kPlanetEntries = 2025;
 inline constexpr int kShipEntries = 500;
 
 // The file names as the viewer spells them (found in any letter case).
-inline constexpr const char* kPositionFile = ec::kPositionFileName;
-inline constexpr const char* kProfileFile = ec::kProfileFileName;
-inline constexpr const char* kEmpireFile = ec::kEmpireFileName;
-inline constexpr const char* kPlanetFile = ec::kPlanetFileName;
-inline constexpr const char* kFleetFile = ec::kFleetFileName;
-inline constexpr const char* kStarbaseFile = ec::kStarbaseFileName;
+inline constexpr const char* kPositionFile = ec::kPositionsFile;
+inline constexpr const char* kProfileFile = ec::kProfileFile;
+inline constexpr const char* kEmpireFile = ec::kEmpiresFile;
+inline constexpr const char* kPlanetFile = ec::kPlanetsFile;
+inline constexpr const char* kFleetFile = ec::kFleetsFile;
+inline constexpr const char* kStarbaseFile = ec::kStarbasesFile;
 inline constexpr const char* kContactFile = ec::kContactsFile;
 
 struct PlanetEntry {

@@ -33,7 +33,7 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
                        bool& index_reloaded) {
     ec::DataFolderLock lock;
     if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
-    if (ec::FileExists(ec::kInterruptedPlanetFileName)) return SaveOutcome::kUpdateInterrupted;
+    if (ec::FileExists(ec::kInterruptedPlanetsFile)) return SaveOutcome::kUpdateInterrupted;
 
     if (!StillTheLoadedFile(v)) {
         ec::Check(LoadPlanetIndex(v));

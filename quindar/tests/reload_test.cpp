@@ -167,6 +167,23 @@ TEST(Reload, InotifySeesOnlyTheDataFiles) {
     EXPECT_FALSE(watcher.ChangeDue());
 }
 
+// The viewer opens its files again after each reload: a file opened for
+// writing and closed unchanged must not start another one.
+TEST(Reload, AFileClosedUnchangedIsNoChange) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    DataWatcher watcher;
+    ASSERT_TRUE(watcher.uses_inotify());
+    {
+        ec::RecordFile planets(ec::PlanetRecord::kSize);
+        ASSERT_EQ(planets.Open("Planets.dat"), ec::IoError::kNone);
+        ASSERT_EQ(planets.Close(), ec::IoError::kNone);
+    }
+    EXPECT_FALSE(watcher.ChangeDue());
+    ASSERT_TRUE(ec::WriteFileDurably("Planets.dat", PlanetsWithTheEnemyPlanetFree()).Ok());
+    EXPECT_TRUE(watcher.ChangeDue());
+}
+
 TEST(Reload, UpdatedTitle) {
     EXPECT_EQ(UpdatedTitle(21, 4, 31), "Quindar \u2014 updated 21:04:31");
 }
