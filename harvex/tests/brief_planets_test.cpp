@@ -32,7 +32,6 @@ const std::string kCinder =
 struct Scanned {
     std::vector<ec::PlanetRecord> planets;
     bool listing_read = false;
-    std::size_t empires = 0;  // the empire list's records read
     std::vector<std::string> console;
 };
 
@@ -55,7 +54,6 @@ Scanned Scan(const std::vector<std::string>& lines,
         out.planets.push_back(planet);
     }
     out.listing_read = s.state.listing_read;
-    out.empires = s.state.empire_list ? s.state.empire_list->size() : 0;
     out.console = s.Lines();
     return out;
 }
@@ -178,7 +176,7 @@ TEST_F(BriefPlanets, TheTableUnderTheListingHeaderAfterCtrlLines) {
               "Empire Name              ID     Planets", kRule, Pad("Tester", 24) + "TE", kRule});
     ASSERT_EQ(s.planets.size(), 2u);
     EXPECT_TRUE(s.listing_read);
-    EXPECT_EQ(s.empires, 1u);
+    EXPECT_TRUE(std::filesystem::exists("Imperi.Dat"));
 }
 
 // Made from the table: rows with figures at the edges of their ranges.

@@ -397,9 +397,7 @@ TEST_F(Scanner, LineFeedsEndLinesBesideCarriageReturns) {
     EXPECT_TRUE(ScanCapture(s.state));
     EXPECT_FALSE(s.state.capture_error);
     EXPECT_TRUE(s.state.empires_done);
-    // The list the run puts into Imperi.Dat at its end.
-    ASSERT_TRUE(s.state.empire_list);
-    EXPECT_EQ(s.state.empire_list->size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size("Imperi.Dat"), ec::EmpireRecord::kSize);
 }
 
 TEST_F(Scanner, EmptyCaptureWritesNothing) {

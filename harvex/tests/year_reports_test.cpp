@@ -590,8 +590,7 @@ class ReportScan : public testing::TempDirTest {
         ec::Encode(grid, bytes);
         WriteBytes("Planets.Pos", bytes);
         session.Capture(lines);
-        // The captured planets go to a scratch file beside the database.
-        ASSERT_EQ(session.state.new_planets.Create("Captured.Dat"), ec::IoError::kNone);
+        ASSERT_EQ(session.state.new_planets.Create("Planets.Dat"), ec::IoError::kNone);
         ASSERT_TRUE(ScanCapture(session.state));
         session.state.new_planets.Close();
     }
@@ -671,8 +670,8 @@ TEST_F(ReportScan, AReportForACellWithoutAPlanetIsDropped) {
 }
 
 TEST_F(ReportScan, APlanetOfTheDatabaseCountsAsAPlanet) {
-    // The database as the run found it.
-    WriteBytes("Planets.dat", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(25, 22, 0, 3, "Old")}));
+    // The database as a run holds it while it scans.
+    WriteBytes("Planets.Tmp", Bytes(std::vector<ec::PlanetRecord>{PlanetAt(25, 22, 0, 3, "Old")}));
     Scan(kScoutReport, {});
     EXPECT_EQ(Planets().size(), 1u);
 }
