@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <span>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "common/dos_files.h"
 #include "flow.h"
@@ -57,23 +55,25 @@ ec::FleetRecord FleetFromRow(const BriefFleetRow& row, const ec::FleetRecord* he
 
 void ApplyBriefRows(const std::vector<BriefFleetRow>& rows, bool whole,
                     std::vector<ec::FleetRecord>& fleets) {
-    // The place of each fleet number in `fleets` (its first fleet), and the
-    // numbers the rows show: looked up, so a long list stays quick.
-    std::unordered_map<int16_t, std::size_t> place;
-    for (std::size_t i = 0; i < fleets.size(); ++i) place.emplace(fleets[i].number, i);
-    std::unordered_set<int16_t> shown;
+    std::vector<ec::FleetRecord> shown;
     for (const BriefFleetRow& row : rows) {
-        const auto held = place.find(row.number);
-        if (held == place.end()) {
-            place.emplace(row.number, fleets.size());
-            fleets.push_back(FleetFromRow(row, nullptr));
+        const auto held = std::find_if(fleets.begin(), fleets.end(), [&](const ec::FleetRecord& f) {
+            return f.number == row.number;
+        });
+        const ec::FleetRecord fleet = FleetFromRow(row, held == fleets.end() ? nullptr : &*held);
+        if (held == fleets.end()) {
+            fleets.push_back(fleet);
         } else {
-            fleets[held->second] = FleetFromRow(row, &fleets[held->second]);
+            *held = fleet;
         }
-        shown.insert(row.number);
+        shown.push_back(fleet);
     }
-    if (whole)
-        std::erase_if(fleets, [&](const ec::FleetRecord& f) { return !shown.count(f.number); });
+    if (whole) {
+        std::erase_if(fleets, [&](const ec::FleetRecord& f) {
+            return std::none_of(shown.begin(), shown.end(),
+                                [&](const ec::FleetRecord& s) { return s.number == f.number; });
+        });
+    }
     std::stable_sort(
         fleets.begin(), fleets.end(),
         [](const ec::FleetRecord& a, const ec::FleetRecord& b) { return a.number < b.number; });
