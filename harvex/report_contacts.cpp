@@ -1,6 +1,7 @@
 #include "report_contacts.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -376,38 +377,47 @@ ContactReading ReadReportContacts(const YearReport& report) {
 
 void MergeContacts(std::vector<ec::ContactRecord>& stored,
                    const std::vector<ec::ContactRecord>& read) {
-    // Sensor contacts join the identification that follows them.
-    std::vector<ec::ContactRecord> joined;
+    // Sensor contacts join the identification that follows them: the
+    // identifications of each stardate and place, in capture order, are
+    // looked up instead of searched for, so a long capture stays quick.
+    using Sighting = std::tuple<int, int, int, int>;
+    const auto sighting = [](const ec::ContactRecord& c) {
+        return Sighting{c.year, c.day, c.x, c.y};
+    };
     std::vector<ec::ContactRecord> pending(read);
+    std::map<Sighting, std::vector<std::size_t>> identified;
+    for (std::size_t j = 0; j < pending.size(); ++j) {
+        if (pending[j].source == source::kIdentified) identified[sighting(pending[j])].push_back(j);
+    }
     std::vector<bool> gone(pending.size(), false);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const ec::ContactRecord& s = pending[i];
         if (s.source != source::kSensor || s.empire != 0 || s.fleet != 0) continue;
-        for (std::size_t j = i + 1; j < pending.size(); ++j) {
-            ec::ContactRecord& id = pending[j];
-            if (id.source == source::kIdentified && id.year == s.year && id.day == s.day &&
-                id.x == s.x && id.y == s.y) {
-                if (id.speed == kByteNotAvailable) id.speed = s.speed;
-                gone[i] = true;
-                break;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!gone[i]) joined.push_back(pending[i]);
+        const auto ids = identified.find(sighting(s));
+        if (ids == identified.end()) continue;
+        const auto next = std::upper_bound(ids->second.begin(), ids->second.end(), i);
+        if (next == ids->second.end()) continue;
+        ec::ContactRecord& id = pending[*next];
+        if (id.speed == kByteNotAvailable) id.speed = s.speed;
+        gone[i] = true;
     }
 
+    // Each contact kept is found by its key; a new one goes after those of
+    // its stardate (appended, then a stable sort).
     std::stable_sort(stored.begin(), stored.end(), Earlier);
-    for (const ec::ContactRecord& c : joined) {
-        const Key key = KeyOf(c);
-        auto same = std::find_if(stored.begin(), stored.end(),
-                                 [&](const ec::ContactRecord& s) { return KeyOf(s) == key; });
-        if (same != stored.end()) {
-            Combine(*same, c);
+    std::map<Key, std::size_t> kept;
+    for (std::size_t i = 0; i < stored.size(); ++i) kept.emplace(KeyOf(stored[i]), i);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (gone[i]) continue;
+        const ec::ContactRecord& c = pending[i];
+        const auto [same, added] = kept.emplace(KeyOf(c), stored.size());
+        if (!added) {
+            Combine(stored[same->second], c);
             continue;
         }
-        stored.insert(std::upper_bound(stored.begin(), stored.end(), c, Earlier), c);
+        stored.push_back(c);
     }
+    std::stable_sort(stored.begin(), stored.end(), Earlier);
     if (stored.size() > kMaxContacts)
         stored.erase(stored.begin(), stored.begin() + (stored.size() - kMaxContacts));
 }

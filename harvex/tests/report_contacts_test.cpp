@@ -395,5 +395,34 @@ TEST(MergeContacts, AtMostTenThousandTheOldestGo) {
     EXPECT_EQ(file.front(), second);
 }
 
+// Years of appended sessions: each sensor contact joins the identification
+// after it, the newest contacts are kept, and reading them again changes
+// nothing. The contacts are looked up by their keys, not searched for.
+TEST(MergeContacts, ALongCaptureOfContactsIsFoldedInOnePass) {
+    std::vector<ec::ContactRecord> read;
+    for (int i = 0; i < 20000; ++i) {
+        const int x = 1 + i % 45;
+        const int y = 1 + i / 45 % 45;
+        ec::ContactRecord sensor = Contact(1 + i % 200, 0, 0, x, y, source::kSensor);
+        sensor.year = static_cast<int16_t>(3000 + i / 200);
+        sensor.speed = static_cast<uint8_t>(i % 7);
+        ec::ContactRecord id = Contact(1 + i % 200, 1 + i % 25, 1 + i, x, y, source::kIdentified);
+        id.year = sensor.year;
+        read.push_back(sensor);
+        read.push_back(id);
+    }
+    std::vector<ec::ContactRecord> file;
+    MergeContacts(file, read);
+    ASSERT_EQ(file.size(), kMaxContacts);
+    for (const ec::ContactRecord& c : file) {
+        ASSERT_EQ(c.source, source::kIdentified);
+        EXPECT_GT(c.fleet, 10000);  // the newest half
+        EXPECT_EQ(c.speed, (c.fleet - 1) % 7);
+    }
+    const std::vector<ec::ContactRecord> once = file;
+    MergeContacts(file, read);
+    EXPECT_EQ(file, once);
+}
+
 }  // namespace
 }  // namespace harvex

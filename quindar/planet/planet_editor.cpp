@@ -91,7 +91,8 @@ void RunPanelButtons(Viewer& v, OpenPanel& p) {
         // The map takes in the converter's latest planets too.
         DrawKnownPlanets(v.canvas(), v, v.who_is);
     }
-    DrawPlanetMark(v.canvas(), v, v.who_is, {p.x, p.y}, p.entry, p.has_record);
+    DrawPlanetMark(v.canvas(), v, v.who_is, {static_cast<uint8_t>(p.x), static_cast<uint8_t>(p.y)},
+                   p.entry, p.has_record);
     v.mouse.Show();
 }
 
