@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/dos_files.h"
 #include "flow.h"
@@ -52,18 +54,21 @@ ec::FleetRecord FleetFromRow(const BriefFleetRow& row, const ec::FleetRecord* he
 
 void ApplyBriefRows(const std::vector<BriefFleetRow>& rows, bool whole,
                     std::vector<ec::FleetRecord>& fleets) {
-    std::vector<ec::FleetRecord> shown;
+    // Each row is matched to the first fleet held under its number.
+    std::unordered_map<int, std::size_t> held_at;
+    for (std::size_t i = 0; i < fleets.size(); ++i) held_at.emplace(fleets[i].number, i);
+    std::unordered_set<int> shown;
     for (const BriefFleetRow& row : rows) {
-        UpdateOrAdd(fleets, row.number, [&](const ec::FleetRecord* held) {
-            shown.push_back(FleetFromRow(row, held));
-            return shown.back();
-        });
+        const auto [at, added] = held_at.emplace(row.number, fleets.size());
+        if (added) {
+            fleets.push_back(FleetFromRow(row, nullptr));
+        } else {
+            fleets[at->second] = FleetFromRow(row, &fleets[at->second]);
+        }
+        shown.insert(row.number);
     }
     if (whole) {
-        std::erase_if(fleets, [&](const ec::FleetRecord& f) {
-            return std::none_of(shown.begin(), shown.end(),
-                                [&](const ec::FleetRecord& s) { return s.number == f.number; });
-        });
+        std::erase_if(fleets, [&](const ec::FleetRecord& f) { return !shown.contains(f.number); });
     }
     fleets = RecordsOf<ec::FleetRecord>(ImageInNumberOrder(std::move(fleets)));
 }

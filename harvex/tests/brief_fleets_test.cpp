@@ -177,5 +177,32 @@ TEST_F(BriefFleets, ALineThatIsNoRowEndsTheListAndIsLookedAtAgain) {
     EXPECT_EQ(fleets[0].orders.Str(), "No standing orders");
 }
 
+// A list as long as the fleet numbers go, each fleet shown twice, over a
+// Navi.Dat of every number: the rows are matched to the fleets held by
+// their number, not searched for, so the list is read in one pass.
+TEST_F(BriefFleets, ALongWholeListIsReadInOnePass) {
+    std::vector<ec::FleetRecord> fleets;
+    for (int n = 1; n <= 32000; ++n) fleets.push_back(Held(n, 19, 0, 0));
+    std::vector<BriefFleetRow> rows;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 2; n <= 32000; n += 2) {
+            BriefFleetRow row;
+            row.number = static_cast<int16_t>(n);
+            row.ships = static_cast<int16_t>(n % 4 == 0 ? 19 : 20);
+            row.speed = static_cast<uint8_t>(pass);
+            rows.push_back(row);
+        }
+    }
+    ApplyBriefRows(rows, true, fleets);
+    ASSERT_EQ(fleets.size(), 16000u);
+    for (std::size_t i = 0; i < fleets.size(); ++i) {
+        const ec::FleetRecord& f = fleets[i];
+        ASSERT_EQ(f.number, static_cast<int>(2 * (i + 1)));
+        EXPECT_EQ(f.speed, 1);  // the last row of the fleet
+        EXPECT_EQ(f.battleships, f.number % 4 == 0 ? 19 : ec::kWordNotAvailable);
+        EXPECT_EQ(f.max_speed, 7);
+    }
+}
+
 }  // namespace
 }  // namespace harvex
