@@ -56,26 +56,24 @@ constexpr unsigned kReviewScreen = 1u << 8;
 // Whether `held` has all of `pairs`.
 constexpr bool HasAll(unsigned held, unsigned pairs) { return (held & pairs) == pairs; }
 
-// The same pairs and the first two characters of the database list's
-// column headers: a line without any of them is no header, and the lines
-// before the next one that holds one are passed over in the reader's buffer.
+// The same pairs, "oo" of the database list's "Coord" column header (its
+// "(X,Y)" header holds "Planet Name") and the "->" of the past year's
+// reports (their lines begin with " -> "): a line without any of them is no
+// header, and the lines before the next one that holds one are passed over
+// in the reader's buffer. "oo" is rare in a capture, where "Co" is in every
+// command prompt.
 constexpr PairSearch<11> kHeaderLinePairs([] {
     std::array<BytePair, 11> pairs{};
     std::copy(kHeaderPairList.begin(), kHeaderPairList.end(), pairs.begin());
-    pairs[9] = {'(', 'X'};
-    pairs[10] = {'C', 'o'};
+    pairs[9] = {'o', 'o'};
+    pairs[10] = {'-', '>'};
     return pairs;
 }());
 
-// The reports of the past year: their lines begin with " -> ".
-constexpr PairSearch<1> kReportPair(std::array<BytePair, 1>{{{'-', '>'}}});
-
 const uint8_t* FindHeaderPair(const uint8_t* from, std::size_t count) {
-    const std::string_view text(reinterpret_cast<const char*>(from), count);
-    const std::size_t place = kHeaderLinePairs.Find(text);
-    const std::size_t report = kReportPair.Find(text.substr(0, place));
-    const std::size_t first = std::min(place, report);
-    return first == std::string_view::npos ? nullptr : from + first;
+    const std::size_t place =
+        kHeaderLinePairs.Find(std::string_view(reinterpret_cast<const char*>(from), count));
+    return place == std::string_view::npos ? nullptr : from + place;
 }
 
 }  // namespace
@@ -103,6 +101,10 @@ bool ReadFailed(RunState& state) {
 
 bool MayBeHeader(std::string_view line) {
     return MayBeHeaderHolding(line, kHeaderPairs.Held(line));
+}
+
+bool LineSkipStopsAt(std::string_view line) {
+    return FindHeaderPair(reinterpret_cast<const uint8_t*>(line.data()), line.size()) != nullptr;
 }
 
 bool PairLookUpsAgree(std::string_view text) {

@@ -17,6 +17,11 @@ bool ScanCapture(RunState& state);
 // every header and for some other lines.
 bool MayBeHeader(std::string_view line);
 
+// Whether the pass over lines that cannot hold a header stops at `line`:
+// true for every header, the database list's column headers and the past
+// year's report lines.
+bool LineSkipStopsAt(std::string_view line);
+
 // Whether the pair look-ups of the scanner and of the fleet list give the
 // same on `text` both ways (16 places at a time and place by place): the
 // tests and the fuzz target check it.

@@ -148,12 +148,20 @@ TEST(ScannerFilter, EveryHeaderPassesWhereverItStands) {
             for (std::size_t after : {0u, 1u, 9u, 30u}) {
                 const std::string line = Filler(before) + header + Filler(after);
                 EXPECT_TRUE(MayBeHeader(line)) << '"' << line << '"';
+                EXPECT_TRUE(LineSkipStopsAt(line)) << '"' << line << '"';
             }
         }
     }
     // The database list's column headers are known by their start.
     EXPECT_TRUE(MayBeHeader("(X,Y)  Name   Owner"));
     EXPECT_TRUE(MayBeHeader("Coord  Max  Year"));
+    // The pass over lines stops at both column headers as the game shows
+    // them, and at the past year's reports.
+    for (const char* line :
+         {"(X,Y)  Planet Name     Owner", "Coord      Max  Year     Curr  Stored  Year",
+          " -> From your 6th Fleet, located in System(26,24)"})
+        EXPECT_TRUE(LineSkipStopsAt(line)) << '"' << line << '"';
+    EXPECT_FALSE(LineSkipStopsAt("General Command (?=help): F"));
     // Common lines of a session are passed over.
     for (const char* line :
          {"", "General Command (?=help): F", "NO CARRIER", "More? (Y/n) Y",
