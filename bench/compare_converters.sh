@@ -50,6 +50,11 @@ runs=0
 # the old build left with those of the new one.
 compare_sides() {
     runs=$((runs + 1))
+    # A history entry starts with the date and time of its run.
+    local f
+    for f in "$work"/old/History/*/run.txt "$work"/new/History/*/run.txt; do
+        [ -f "$f" ] && sed -i 's/^[0-9-]* [0-9:]* |/DATE TIME |/' "$f"
+    done
     if ! cmp -s "$work/old.out" "$work/new.out"; then
         echo "DIFFERENT output: $1"
         differences=$((differences + 1))
