@@ -5,7 +5,7 @@
 
 namespace ec {
 
-inline constexpr const char* kPositionsFile = "Planets.pos";  // written by Lattor
+inline constexpr const char* kPositionsFile = "Planets.Pos";  // the grid of planets
 inline constexpr const char* kPlanetsFile = "Planets.dat";    // the planet database
 inline constexpr const char* kFleetsFile = "Navi.Dat";
 inline constexpr const char* kStarbasesFile = "StarBase.Dat";

@@ -27,7 +27,8 @@ inline constexpr std::string_view kUsageLine = "Lattor [capture_file]";
 // temporary file renamed into place (ec::WriteFileDurably), so a failed or
 // stopped run leaves the previous grid as it was. The grid it replaces is
 // kept in the history of the runs (ec::KeepInHistory).
-inline constexpr std::string_view kPositionFileName = ec::kPositionsFile;
+// Lattor creates the grid under its own spelling of ec::kPositionsFile.
+inline constexpr std::string_view kPositionFileName = "Planets.pos";
 
 // How a run ended.
 enum class RunEnd {
