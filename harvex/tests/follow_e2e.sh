@@ -74,6 +74,12 @@ for entry in "${samples[@]}"; do
     cp -a start/. live/
     cd live
     start_follow
+    # The capture is written only once the follow waits for it (a slow
+    # start, as under the sanitizers, would otherwise find it there).
+    for _ in $(seq 1 200); do
+        grep -qx "Waiting for live.cap" follow.out 2>/dev/null && break
+        sleep 0.05
+    done
     total="$(grep -c '' "$SAMPLES/$sample")"
     checked=0
     prev=0
