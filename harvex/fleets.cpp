@@ -6,7 +6,6 @@
 
 #include "brief_fleets.h"
 #include "byte_pairs.h"
-#include "common/durable_file.h"
 #include "fleet_lines.h"
 #include "flow.h"
 #include "report_layouts.h"
@@ -93,14 +92,6 @@ bool ReadFleetList(RunState& state) {
     if (state.windowed) CloseSectionWindow(state);
     WriteLine(state, "Searching Starbases data ....");
     return true;
-}
-
-bool WriteFleetFiles(RunState& state) {
-    if (state.fleet_list && !FileOk(state, ec::WriteFileDurably(kFleetsFile, *state.fleet_list))) {
-        return false;
-    }
-    return !state.starbase_list ||
-           FileOk(state, ec::WriteFileDurably(kStarbasesFile, *state.starbase_list));
 }
 
 }  // namespace harvex

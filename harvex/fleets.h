@@ -1,7 +1,7 @@
 // The detailed fleet list: three lines per fleet (header, contents, orders)
-// turned into one FleetRecord each, written to Navi.Dat in list order. The
+// turned into one FleetRecord each, kept for Navi.Dat in list order. The
 // line rules are pure functions; the reader around them reads the capture,
-// writes progress and the records, and stops the run on a broken report.
+// writes progress, keeps the records, and stops the run on a broken report.
 #pragma once
 
 #include <string>
@@ -21,10 +21,5 @@ bool ReadFleetList(RunState& state);
 
 // Whether the fleet list's pair look-up gives the same both ways on `text`.
 bool FleetListPairLookUpsAgree(std::string_view text);
-
-// Writes the run's last complete fleet list and starbase table as the new
-// Navi.Dat and StarBase.Dat; a file whose section the capture did not hold
-// is left as it was. False when a write failed.
-bool WriteFleetFiles(RunState& state);
 
 }  // namespace harvex

@@ -1,5 +1,5 @@
 // The detailed fleet list and the starbase table, read through the scanner
-// from small captures; each written record is compared byte for byte.
+// from small captures; each record the run keeps is compared byte for byte.
 #include "harvex/fleets.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +53,16 @@ ec::FleetRecord Fleet(const FleetFields& f) {
     r.target_y = f.target_y;
     r.time = f.time;
     return r;
+}
+
+// The records of the run's last complete fleet list and starbase table, as
+// the end of the run writes them to Navi.Dat and StarBase.Dat; empty when
+// the capture held no such section.
+std::vector<uint8_t> FleetImage(const RunState& state) {
+    return state.fleet_list.value_or(std::vector<uint8_t>{});
+}
+std::vector<uint8_t> StarbaseImage(const RunState& state) {
+    return state.starbase_list.value_or(std::vector<uint8_t>{});
 }
 
 class FleetReports : public testing::TempDirTest {};
@@ -157,8 +167,7 @@ TEST_F(FleetReports, ThreeLineReports) {
         lines.push_back("(Press Return)");
         s.Capture(lines);
         ScanCapture(s.state);
-        ASSERT_TRUE(WriteFleetFiles(s.state));
-        EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{c.expected}));
+        EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{c.expected}));
         EXPECT_EQ(LinesStartingWith(s, "Working on fleet"), std::vector<std::string>{c.progress});
         EXPECT_EQ(s.state.fleets_found, 1);
         EXPECT_EQ(s.state.fleets_updated, 1);
@@ -197,9 +206,13 @@ TEST_F(FleetReports, BrokenReportsStopTheRun) {
         std::vector<std::string> lines = {kListHeader};
         lines.insert(lines.end(), first.begin(), first.end());
         lines.insert(lines.end(), c.report.begin(), c.report.end());
-        EXPECT_TRUE(StopsOnCaptureError(lines));
-        // A broken list is never written: Navi.Dat stays as it was.
-        EXPECT_FALSE(std::filesystem::exists("Navi.Dat"));
+        Session s;
+        s.Capture(lines);
+        EXPECT_FALSE(ScanCapture(s.state));
+        EXPECT_TRUE(s.state.capture_error);
+        EXPECT_TRUE(s.state.file_error.Ok());
+        // A broken list is never kept: Navi.Dat stays as it was.
+        EXPECT_FALSE(s.state.fleet_list.has_value());
     }
 }
 
@@ -290,11 +303,10 @@ TEST_F(FleetLists, EndingOnTheStarbaseHeaderStartsTheStarbaseTable) {
                     {BaseLine("1", "1st Fleet", "(20,27)", "(20,27)", "Guard home system")},
                     {"2nd Fleet; Location (1,1), Speed: 0, Maximum Speed: 1, ROE: 1"}}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
+    EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
     // The fleet header after the table is no starbase: its first word is no
     // number.
-    EXPECT_EQ(FileBytes("StarBase.Dat"),
+    EXPECT_EQ(StarbaseImage(s.state),
               Bytes(std::vector<ec::StarbaseRecord>{
                   Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system")}));
     EXPECT_EQ(s.Lines(), (std::vector<std::string>{
@@ -312,8 +324,7 @@ TEST_F(FleetLists, ASecondListReplacesTheFirst) {
                     kSecondFleet,
                     {"(Press Return)"}}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
+    EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
     EXPECT_EQ(s.state.fleets_found, 3);
 }
 
@@ -321,8 +332,7 @@ TEST_F(FleetLists, ThePagePromptEndsTheList) {
     Session s;
     s.Capture(Join({{kListHeader}, kFirstFleet, {"(Press Return)"}, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
+    EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
 // Headers as the game prints them and headers the column rules read (an
@@ -347,7 +357,6 @@ TEST_F(FleetLists, HeadersInAndOutOfTheGamesLayout) {
                     {"", "(Press Return)"},
                     kFirstFleet}));
     ASSERT_TRUE(ScanCapture(s.state));
-    ASSERT_TRUE(WriteFleetFiles(s.state));
     ec::FleetRecord third = kSecondRecord;
     third.number = 3;
     const ec::FleetRecord fourteenth = Fleet({.number = 14,
@@ -358,7 +367,7 @@ TEST_F(FleetLists, HeadersInAndOutOfTheGamesLayout) {
                                               .roe = 0,
                                               .et = 4,
                                               .orders = "No standing orders"});
-    EXPECT_EQ(FileBytes("Navi.Dat"),
+    EXPECT_EQ(FleetImage(s.state),
               Bytes(std::vector<ec::FleetRecord>{kFirstRecord, third, kSecondRecord, fourteenth}));
     EXPECT_EQ(LinesStartingWith(s, "Working on fleet"),
               (std::vector<std::string>{"Working on fleet # 1", "Working on fleet # 3",
@@ -390,11 +399,10 @@ TEST_F(FleetLists, ACaptureWithAFleetListOnly) {
     Session s;
     s.Capture(Join({{"Command: F", kListHeader}, kFirstFleet, kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"),
+    EXPECT_EQ(FleetImage(s.state),
               Bytes(std::vector<ec::FleetRecord>{kFirstRecord, kSecondRecord}));
-    EXPECT_FALSE(ec::FileExists("StarBase.Dat"));
-    EXPECT_FALSE(ec::FileExists("Imperi.Dat"));
+    EXPECT_FALSE(s.state.starbase_list.has_value());
+    EXPECT_FALSE(s.state.empire_list.has_value());
 }
 
 class StarbaseTables : public testing::TempDirTest {};
@@ -447,8 +455,7 @@ TEST_F(StarbaseTables, ReadToTheEndSkippingOtherLines) {
                "(Press Return)", BaseLine("7", "None", "(18,24)", "(21,25)", "Relocating"),
                "Command: Q", "NO CARRIER"});
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("StarBase.Dat"),
+    EXPECT_EQ(StarbaseImage(s.state),
               Bytes(std::vector<ec::StarbaseRecord>{
                   Base(1, "1st Fleet      ", 20, 27, 20, 27, "Guard home system"),
                   Base(7, "None           ", 18, 24, 21, 25, "Relocating")}));
@@ -512,12 +519,11 @@ TEST_F(StarbaseTables, LaterTableEndsTheFleetListAndItsClosingRule) {
                kBaseRule, "4    not a starbase after the table", kListHeader},
               kSecondFleet}));
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("StarBase.Dat"),
+    EXPECT_EQ(StarbaseImage(s.state),
               Bytes(std::vector<ec::StarbaseRecord>{
                   Base(1, "The 1st Fleet  ", 20, 27, 20, 27, "Protect & Enhance"),
                   Base(2, "None           ", 7, 16, 9, 16, "Protect & Enhance")}));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
+    EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{kSecondRecord}));
     EXPECT_EQ(s.state.bases_found, 2);
     EXPECT_EQ(s.state.fleets_found, 2);
 }
@@ -527,9 +533,8 @@ TEST_F(StarbaseTables, LaterTableWithoutRuleUnderTheHeaderEndsAtTheFirstRule) {
     s.Capture({kLaterBaseHeader, LaterBaseLine("5", "None", "System(1,2)", "System(1,2)", "Hold"),
                kBaseRule, LaterBaseLine("6", "None", "System(1,2)", "System(1,2)", "Hold")});
     ScanCapture(s.state);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
     EXPECT_EQ(
-        FileBytes("StarBase.Dat"),
+        StarbaseImage(s.state),
         Bytes(std::vector<ec::StarbaseRecord>{Base(5, "None           ", 1, 2, 1, 2, "Hold")}));
 }
 
@@ -600,8 +605,7 @@ TEST_F(WindowedReaders, FleetAndStarbaseListsCloseOnlyTheirOwnWindow) {
     EXPECT_EQ(s.state.windows.window_count, 1);
     EXPECT_EQ(s.TopTitle(), "");
     EXPECT_EQ(s.state.bases_found, 1);
-    ASSERT_TRUE(WriteFleetFiles(s.state));
-    EXPECT_EQ(FileBytes("Navi.Dat"), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
+    EXPECT_EQ(FleetImage(s.state), Bytes(std::vector<ec::FleetRecord>{kFirstRecord}));
 }
 
 }  // namespace
