@@ -80,26 +80,6 @@ void StoreFigure(const layout::Target<ec::PlanetRecord>& into, long value, ec::P
     if (into.word) r.*into.word = WordField(value);
 }
 
-// A record of which nothing is known yet.
-ec::PlanetRecord NotKnownRecord() {
-    using Planet = ec::PlanetRecord;
-    static constexpr layout::Target<Planet> kFigures[] = {
-        layout::Into<&Planet::present_production>(),
-        layout::Into<&Planet::potential_production>(),
-        layout::Into<&Planet::armies>(),
-        layout::Into<&Planet::ground_batteries>(),
-        layout::Into<&Planet::possible_armies>(),
-        layout::Into<&Planet::possible_batteries>(),
-        layout::Into<&Planet::armies_line_value>(),
-        layout::Into<&Planet::available_points>(),
-        layout::Into<&Planet::efficiency>(),
-    };
-    Planet r;
-    r.owner = ec::kOwnerUnknown;
-    for (const layout::Target<Planet>& figure : kFigures) StoreFigure(figure, -1, r);
-    return r;
-}
-
 bool IsCoordinate(long v) { return v >= 1 && v <= ec::kGalaxySize; }
 
 // "#n" with n 1..25, "NONE" (free) or "UNKNOWN"/"?"; false for others.
@@ -246,7 +226,7 @@ bool ParseDatabaseRow(std::string_view raw, KnownPlanet& planet) {
     if (tokens.size() < std::size(kDatabaseRow) + 1) return false;
     const std::size_t first = tokens.size() - std::size(kDatabaseRow);
     KnownPlanet p;
-    p.record = NotKnownRecord();
+    p.record = UnknownPlanetRecord();
     long figures[std::size(kDatabaseRow)] = {};
     for (std::size_t i = 0; i < std::size(kDatabaseRow); ++i) {
         const std::string& word = tokens[first + i].text;
@@ -276,7 +256,7 @@ bool ParseDatabaseRow(std::string_view raw, KnownPlanet& planet) {
 InfoScreen StartInfoScreen(std::string_view raw) {
     const std::string line = ApplyTypedCorrections(raw);
     InfoScreen screen;
-    screen.planet.record = NotKnownRecord();
+    screen.planet.record = UnknownPlanetRecord();
     const std::string_view left = Slice(line, 1, kRightHalf - 1);
     const std::string_view right = Slice(line, kRightHalf, 255);
     const std::string year = PostedYear(left);
@@ -384,7 +364,24 @@ std::size_t ApplyKnownPlanets(const std::vector<KnownPlanet>& known,
     return changed;
 }
 
-ec::PlanetRecord UnknownPlanetRecord() { return NotKnownRecord(); }
+ec::PlanetRecord UnknownPlanetRecord() {
+    using Planet = ec::PlanetRecord;
+    static constexpr layout::Target<Planet> kFigures[] = {
+        layout::Into<&Planet::present_production>(),
+        layout::Into<&Planet::potential_production>(),
+        layout::Into<&Planet::armies>(),
+        layout::Into<&Planet::ground_batteries>(),
+        layout::Into<&Planet::possible_armies>(),
+        layout::Into<&Planet::possible_batteries>(),
+        layout::Into<&Planet::armies_line_value>(),
+        layout::Into<&Planet::available_points>(),
+        layout::Into<&Planet::efficiency>(),
+    };
+    Planet r;
+    r.owner = ec::kOwnerUnknown;
+    for (const layout::Target<Planet>& figure : kFigures) StoreFigure(figure, -1, r);
+    return r;
+}
 
 void ReadDatabaseList(RunState& state) {
     std::size_t taken = 0;
