@@ -98,26 +98,36 @@ struct PlanetCase {
 };
 
 TEST_F(PlanetReports, RecordsWrittenOnStatus) {
+    // A report with every line, and the record it gives.
     const std::string vex = "Vexhollow Prime     ";
+    const auto vex_report = [&](const std::string& status) {
+        return std::vector<std::string>{
+            NameLine(vex, "120"),          LocationLine("(20,27)", "150"),
+            ArmiesLine("   60", " 12"),    BatteriesLine(" 30", " 45"),
+            "Surface Forces:   25 armies", "                  12 ground batteries",
+            "Efficiency:       87.5%",     "Status: " + status};
+    };
+    const auto vex_planet = [&](const std::string& status) {
+        return Planet({.x = 20,
+                       .y = 27,
+                       .name = vex,
+                       .present = 120,
+                       .potential = 150,
+                       .armies = 25,
+                       .batteries = 12,
+                       .possible_armies = 60,
+                       .possible_batteries = 30,
+                       .armies_line_value = 12,
+                       .points = 45,
+                       .efficiency = 87,
+                       .status = status});
+    };
+    std::vector<std::string> two_reports = vex_report("Homeworld");
+    two_reports.insert(two_reports.end(), {"", NameLine("Bare", "  1"), "Status: bare"});
     const PlanetCase cases[] = {
         {"a complete report",
-         {NameLine(vex, "120"), LocationLine("(20,27)", "150"), ArmiesLine("   60", " 12"),
-          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies",
-          "                  12 ground batteries", "Efficiency:       87.5%",
-          "Status: Homeworld, well defended"},
-         {Planet({.x = 20,
-                  .y = 27,
-                  .name = vex,
-                  .present = 120,
-                  .potential = 150,
-                  .armies = 25,
-                  .batteries = 12,
-                  .possible_armies = 60,
-                  .possible_batteries = 30,
-                  .armies_line_value = 12,
-                  .points = 45,
-                  .efficiency = 87,
-                  .status = "Homeworld, well defended"})}},
+         vex_report("Homeworld, well defended"),
+         {vex_planet("Homeworld, well defended")}},
         {"armies and a next line without ground batteries",
          {NameLine("Alpha", "5"), "Surface Forces:   25 armies", "", "Status: ok"},
          {Planet({.name = P("Alpha"), .present = 5, .armies = 25, .status = "ok"})}},
@@ -168,24 +178,8 @@ TEST_F(PlanetReports, RecordsWrittenOnStatus) {
          {NameLine("K\x91thra", " 64"), "Status: \x8e\x99 under siege"},
          {Planet({.name = P("K\x91thra"), .present = 64, .status = "\x8e\x99 under siege"})}},
         {"two reports in a row share no values",
-         {NameLine(vex, "120"), LocationLine("(20,27)", "150"), ArmiesLine("   60", " 12"),
-          BatteriesLine(" 30", " 45"), "Surface Forces:   25 armies",
-          "                  12 ground batteries", "Efficiency:       87.5%", "Status: Homeworld",
-          "", NameLine("Bare", "  1"), "Status: bare"},
-         {Planet({.x = 20,
-                  .y = 27,
-                  .name = vex,
-                  .present = 120,
-                  .potential = 150,
-                  .armies = 25,
-                  .batteries = 12,
-                  .possible_armies = 60,
-                  .possible_batteries = 30,
-                  .armies_line_value = 12,
-                  .points = 45,
-                  .efficiency = 87,
-                  .status = "Homeworld"}),
-          Planet({.name = P("Bare"), .present = 1, .status = "bare"})}},
+         two_reports,
+         {vex_planet("Homeworld"), Planet({.name = P("Bare"), .present = 1, .status = "bare"})}},
         {"the later version's maximum armies and batteries, same columns",
          {Line({{1, "Maximum Armies    :"},
                 {21, "  100"},
