@@ -78,9 +78,8 @@ bool StartsWithFirstFleet(std::string_view prompt_line) {
     if (mark == std::string_view::npos) return false;
     const std::string answer =
         ApplyTypedCorrections(prompt_line.substr(mark + kFleetStartPrompt.size()));
-    const auto first = answer.find_first_not_of(' ');
-    if (first == std::string::npos) return true;
-    return answer.substr(first, answer.find_last_not_of(' ') - first + 1) == "1";
+    const std::string_view given = TrimBlanks(answer);
+    return given.empty() || given == "1";
 }
 
 bool FleetsHeld(RunState& state, std::vector<ec::FleetRecord>& fleets) {

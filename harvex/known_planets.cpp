@@ -30,10 +30,6 @@ std::string Trim(std::string_view text) {
     return start == std::string_view::npos ? std::string() : TrimRight(text.substr(start));
 }
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

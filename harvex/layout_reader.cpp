@@ -19,13 +19,9 @@ bool IsCoordinate(int v) { return v >= 1 && v <= 45; }
 bool CoordinatesOf(std::string_view text, int& x, int& y) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos) return false;
-    const auto trim = [](std::string_view t) {
-        const auto first = t.find_first_not_of(' ');
-        if (first == std::string_view::npos) return std::string_view();
-        return t.substr(first, t.find_last_not_of(' ') - first + 1);
-    };
-    return WholeNumber(trim(text.substr(0, comma)), 45, x) &&
-           WholeNumber(trim(text.substr(comma + 1)), 45, y) && IsCoordinate(x) && IsCoordinate(y);
+    return WholeNumber(TrimBlanks(text.substr(0, comma)), 45, x) &&
+           WholeNumber(TrimBlanks(text.substr(comma + 1)), 45, y) && IsCoordinate(x) &&
+           IsCoordinate(y);
 }
 
 }  // namespace
@@ -140,11 +136,8 @@ Converted ConvertField(As how, std::string_view source, int column, int width, i
         case As::kNextPair:
             return NextPair(marked);
         case As::kFigure: {
-            const auto first = text.find_first_not_of(' ');
             int value = 0;
-            const bool ok = first != std::string_view::npos &&
-                            WholeNumber(text.substr(first, text.find_last_not_of(' ') - first + 1),
-                                        most, value);
+            const bool ok = WholeNumber(TrimBlanks(text), most, value);
             return Number(ok, static_cast<int16_t>(value));
         }
         case As::kPlace: {

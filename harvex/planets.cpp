@@ -59,10 +59,6 @@ ReportStep TakeReportLine(RunState& state) {
     return ReportStep::kComplete;
 }
 
-bool IsBlankLine(std::string_view line) {
-    return line.find_first_not_of(' ') == std::string_view::npos;
-}
-
 }  // namespace
 
 bool ReadPlanetReport(RunState& state, bool read_first) {
@@ -102,14 +98,14 @@ bool ReadPlanetListing(RunState& state) {
             report_met = Contains(state.line, kPlanetReport[0].label);
         }
         if (!first_line_met) {
-            if (IsBlankLine(state.line)) continue;
+            if (IsBlank(state.line)) continue;
             first_line_met = true;
             in_report = true;  // the first report begins here
             OpenPlanetsWindowOnce(state);
         }
         if (!in_report) {
             // Between two reports, or after the last one.
-            if (IsBlankLine(state.line) || IsRuleLine(state.line)) continue;
+            if (IsBlank(state.line) || IsRuleLine(state.line)) continue;
             if (IsPagePrompt(state.line)) {
                 declined = declined || AnsweredNo(state.line);
                 continue;

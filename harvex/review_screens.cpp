@@ -21,8 +21,6 @@ std::string_view TrimLeft(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-bool IsBlank(std::string_view line) { return TrimLeft(line).empty(); }
-
 // The digits at the start of `text` (at most five), and the rest after them.
 bool LeadingNumber(std::string_view text, int most, int& value, std::string_view& rest) {
     std::size_t digits = 0;

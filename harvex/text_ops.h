@@ -107,6 +107,18 @@ inline bool Contains(std::string_view line, std::string_view text) {
     return line.find(text) != std::string_view::npos;
 }
 
+// Whether `text` holds nothing but blanks (an empty text included).
+inline bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// `text` without the blanks at its start and end.
+inline std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A rule line holds 25 hyphens in a row or 25 box-drawing horizontals (196)
 // in a row.
 bool IsRuleLine(std::string_view line);

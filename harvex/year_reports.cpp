@@ -25,10 +25,6 @@ std::string_view TrimRight(std::string_view text) {
     return text;
 }
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // "Stardate: d/yyyy": the day and a year of four digits.

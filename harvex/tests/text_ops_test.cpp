@@ -40,6 +40,23 @@ TEST(TextOps, BeforeFirstIsEmptyWithoutTheCharacter) {
     EXPECT_EQ(BeforeFirst("100.0", '.'), "100");
 }
 
+// Only blanks count: a tab or a box-drawing byte is text.
+TEST(TextOps, TrimBlanksAndIsBlankLookAtBlanksOnly) {
+    struct Case {
+        std::string text;
+        std::string trimmed;
+    };
+    const Case cases[] = {
+        {"", ""},           {"   ", ""},        {" 12 ", "12"}, {"a b", "a b"}, {"  a  b ", "a  b"},
+        {"\t1\t", "\t1\t"}, {" \xc4 ", "\xc4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.text + "]");
+        EXPECT_EQ(TrimBlanks(c.text), c.trimmed);
+        EXPECT_EQ(IsBlank(c.text), c.trimmed.empty());
+    }
+}
+
 TEST(TextOps, RemoveBlanksDeletesEveryBlank) {
     EXPECT_EQ(RemoveBlanks(" 1 2 "), "12");
     EXPECT_EQ(RemoveBlanks("abc"), "abc");
