@@ -55,22 +55,19 @@ void ShowTitleScreen(RunState& state) {
     state.planets_window = PlanetsWindow::kNotYetOpened;
 }
 
-// The files a run writes whole through a temporary file; a run stopped
-// while writing one leaves that temporary file, which the next run removes.
-constexpr const char* kDurableFiles[] = {
-    kDatabaseFile,       kOldPlanetsFile,    kFleetsFile,          kStarbasesFile,
-    kEmpiresFile,        kProfileFile,       ec::kPlanetsBackup,   ec::kFleetsBackup,
-    ec::kEmpiresBackup,  ec::kProfileBackup, ec::kStarbasesBackup, ec::kContactsFile,
-    ec::kContactsBackup,
-};
-
-// A run stopped between the preparation of the planet files and the end of
-// the merge leaves the planet database as Planets.tmp. It is put back before
-// anything else is changed, so the backups hold it and nothing is lost.
+// A run stopped while writing a data file or a backup (each written whole
+// through a temporary file) leaves that temporary file, which the next run
+// removes. A run of an earlier version stopped between the preparation of
+// the planet files and the end of the merge leaves the planet database as
+// Planets.tmp (or a temporary file of it). It is put back before anything
+// else is changed, so the backups hold it and nothing is lost.
 bool RestoreLeftoverDatabase(RunState& state) {
-    for (const char* name : kDurableFiles) {
-        if (!FileOk(state, ec::DiscardLeftoverTemp(name))) return false;
+    for (const DataFile& file : kDataFiles) {
+        if (!FileOk(state, ec::DiscardLeftoverTemp(file.name)) ||
+            !FileOk(state, ec::DiscardLeftoverTemp(file.backup)))
+            return false;
     }
+    if (!FileOk(state, ec::DiscardLeftoverTemp(kOldPlanetsFile))) return false;
     ec::DiscardHistoryLeftovers();
     if (!ec::FileExists(kOldPlanetsFile)) return true;
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
