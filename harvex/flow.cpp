@@ -8,6 +8,7 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "common/folder_lock.h"
+#include "common/program_info.h"
 #include "common/run_history.h"
 #include "conkit/helpers.h"
 #include "data_update.h"
@@ -294,9 +295,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         WriteLine(state, "usage: Harvex [capture_file]{.CAP}");
         return 0;
     }
-    state.capture_path = name;
-    if (!state.capture_folder.empty() && name.front() != '/')
-        state.capture_path = state.capture_folder + "/" + name;
+    state.capture_path = ec::FromFolder(state.capture_folder, name);
     if (!state.capture.Open(ec::ResolveName(state.capture_path))) {
         // Only a capture that is not there is "File not found"; one that
         // is there but cannot be read is a run-time error of its opening.
