@@ -116,6 +116,11 @@ void ShowSummary(RunState& state) {
 
 }  // namespace
 
+std::string CaptureName(std::string given) {
+    if (given.find('.') == std::string::npos) given += ".CAP";
+    return given;
+}
+
 // The exit code of a run stopped by a failed file operation.
 int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
 
@@ -283,7 +288,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         name = con.ReadLine();
     }
     if (!name.empty()) {
-        if (name.find('.') == std::string::npos) name += ".CAP";
+        name = CaptureName(name);
         WriteLine(state, "Searching " + name);
     }
     state.capture_name = name;

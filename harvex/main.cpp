@@ -65,8 +65,7 @@ int main(int argc, char** argv) {
     }
 
     if (line.command == harvex::Command::kFollow) {
-        std::string name = *line.capture;
-        if (name.find('.') == std::string::npos) name += ".CAP";
+        const std::string name = harvex::CaptureName(*line.capture);
         const harvex::FollowOptions follow{name, ec::FromFolder(state.capture_folder, name),
                                            line.new_game};
         return harvex::FollowCapture(follow, stdout);
