@@ -1,5 +1,7 @@
 #include "common/program_info.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -34,12 +36,19 @@ int RefuseArguments(std::string_view program, std::string_view problem, std::str
     return 2;
 }
 
-std::string FromStartFolder(std::string_view path) {
-    if (path.empty() || path.front() == '/') return std::string(path);
+bool EnterDataFolder(const std::string& folder, std::string& start_folder) {
+    if (folder.empty()) return true;
     std::error_code ec;
     const std::filesystem::path here = std::filesystem::current_path(ec);
-    if (ec) return std::string(path);
-    return (here / std::string(path)).string();
+    start_folder = ec ? "." : (here / ".").string();
+    if (::chdir(folder.c_str()) == 0) return true;
+    std::printf("Folder not found: %s\n", folder.c_str());
+    return false;
+}
+
+std::string FromFolder(std::string_view folder, std::string_view name) {
+    if (folder.empty() || name.empty() || name.front() == '/') return std::string(name);
+    return std::string(folder) + "/" + std::string(name);
 }
 
 }  // namespace ec

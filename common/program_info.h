@@ -27,9 +27,15 @@ std::optional<int> AnswerInfoArgument(std::string_view argument, std::string_vie
 // error. Answers the exit code for wrong arguments, 2.
 int RefuseArguments(std::string_view program, std::string_view problem, std::string_view usage);
 
-// Makes `path` absolute against the current folder, so that it names the
-// same file after the program moves to another folder (-C DIR). An empty
-// or absolute path comes back unchanged.
-std::string FromStartFolder(std::string_view path);
+// Moves the program into the data folder `folder` (-C DIR) and keeps in
+// `start_folder` the folder it was started in, from which the capture is
+// still named (FromFolder). False, after "Folder not found: DIR" on
+// standard output, when the folder cannot be entered. An empty `folder`
+// changes nothing.
+bool EnterDataFolder(const std::string& folder, std::string& start_folder);
+
+// `name` as named from `folder` (the start folder EnterDataFolder kept):
+// `name` itself when it is empty or absolute, or `folder` is empty.
+std::string FromFolder(std::string_view folder, std::string_view name);
 
 }  // namespace ec

@@ -33,12 +33,6 @@ struct PendingFile {
 constexpr const char* kSectionFiles[] = {kEmpiresFile, kProfileFile, kFleetsFile, kStarbasesFile,
                                          ec::kContactsFile};
 
-constexpr std::pair<const char*, const char*> kBackups[] = {
-    {kDatabaseFile, ec::kPlanetsBackup},    {kFleetsFile, ec::kFleetsBackup},
-    {kEmpiresFile, ec::kEmpiresBackup},     {kProfileFile, ec::kProfileBackup},
-    {kStarbasesFile, ec::kStarbasesBackup}, {ec::kContactsFile, ec::kContactsBackup},
-};
-
 template <typename T>
 std::vector<uint8_t> ImageOf(const std::vector<T>& records) {
     std::vector<uint8_t> image;
@@ -78,15 +72,15 @@ bool AddWhenChanged(RunState& state, const char* name, const std::vector<uint8_t
     return true;
 }
 
-// The backups of the five data files that exist, finished under their
+// The backups of the data files that exist, finished under their
 // temporary names. A backup that cannot be written whole stops the run
 // before anything is changed.
 bool PrepareBackups(RunState& state, std::vector<std::unique_ptr<ec::DurableWriter>>& backups) {
-    for (const auto& [data_file, backup_file] : kBackups) {
-        if (ec::OpenForReadingError(data_file) != ec::IoError::kNone) continue;
-        WriteLine(state, {"Backing up ", data_file});
-        auto writer = std::make_unique<ec::DurableWriter>(backup_file);
-        if (!FileOk(state, ec::CopyIntoWriter(data_file, *writer))) return false;
+    for (const DataFile& file : kDataFiles) {
+        if (ec::OpenForReadingError(file.name) != ec::IoError::kNone) continue;
+        WriteLine(state, {"Backing up ", file.name});
+        auto writer = std::make_unique<ec::DurableWriter>(file.backup);
+        if (!FileOk(state, ec::CopyIntoWriter(file.name, *writer))) return false;
         backups.push_back(std::move(writer));
     }
     return true;
@@ -105,10 +99,9 @@ bool SameContent(const std::string& a, const std::string& b) {
 // before the session, whatever its updates change later.
 std::vector<ec::ChangedFile> EveryDataFile() {
     std::vector<ec::ChangedFile> files;
-    for (const auto& [data_file, backup_file] : kBackups) {
-        (void)backup_file;
-        const bool exists = ec::FileExists(data_file);
-        files.push_back({ec::ResolveName(data_file),
+    for (const DataFile& file : kDataFiles) {
+        const bool exists = ec::FileExists(file.name);
+        files.push_back({ec::ResolveName(file.name),
                          exists ? ec::FileChange::kChanged : ec::FileChange::kCreated});
     }
     return files;

@@ -7,9 +7,25 @@
 // that changes no data file keeps no history entry and makes no backup.
 #pragma once
 
+#include "common/file_names.h"
+
 namespace harvex {
 
 struct RunState;
+
+// A data file a run may change, and the backup a run that changes a file
+// makes of it.
+struct DataFile {
+    const char* name;
+    const char* backup;
+};
+
+// Every data file a run may change, in the order they are backed up.
+inline constexpr DataFile kDataFiles[] = {
+    {ec::kPlanetsFile, ec::kPlanetsBackup},     {ec::kFleetsFile, ec::kFleetsBackup},
+    {ec::kEmpiresFile, ec::kEmpiresBackup},     {ec::kProfileFile, ec::kProfileBackup},
+    {ec::kStarbasesFile, ec::kStarbasesBackup}, {ec::kContactsFile, ec::kContactsBackup},
+};
 
 // False when a file operation failed (state.file_error); every data file
 // and backup is then as it was, unless a rename itself failed.

@@ -8,6 +8,7 @@
 #include "common/dos_files.h"
 #include "common/durable_file.h"
 #include "common/folder_lock.h"
+#include "common/program_info.h"
 #include "common/run_history.h"
 #include "conkit/helpers.h"
 #include "data_update.h"
@@ -55,22 +56,19 @@ void ShowTitleScreen(RunState& state) {
     state.planets_window = PlanetsWindow::kNotYetOpened;
 }
 
-// The files a run writes whole through a temporary file; a run stopped
-// while writing one leaves that temporary file, which the next run removes.
-constexpr const char* kDurableFiles[] = {
-    kDatabaseFile,       kOldPlanetsFile,    kFleetsFile,          kStarbasesFile,
-    kEmpiresFile,        kProfileFile,       ec::kPlanetsBackup,   ec::kFleetsBackup,
-    ec::kEmpiresBackup,  ec::kProfileBackup, ec::kStarbasesBackup, ec::kContactsFile,
-    ec::kContactsBackup,
-};
-
-// A run stopped between the preparation of the planet files and the end of
-// the merge leaves the planet database as Planets.tmp. It is put back before
-// anything else is changed, so the backups hold it and nothing is lost.
+// A run stopped while writing a data file or a backup (each written whole
+// through a temporary file) leaves that temporary file, which the next run
+// removes. A run of an earlier version stopped between the preparation of
+// the planet files and the end of the merge leaves the planet database as
+// Planets.tmp (or a temporary file of it). It is put back before anything
+// else is changed, so the backups hold it and nothing is lost.
 bool RestoreLeftoverDatabase(RunState& state) {
-    for (const char* name : kDurableFiles) {
-        if (!FileOk(state, ec::DiscardLeftoverTemp(name))) return false;
+    for (const DataFile& file : kDataFiles) {
+        if (!FileOk(state, ec::DiscardLeftoverTemp(file.name)) ||
+            !FileOk(state, ec::DiscardLeftoverTemp(file.backup)))
+            return false;
     }
+    if (!FileOk(state, ec::DiscardLeftoverTemp(kOldPlanetsFile))) return false;
     ec::DiscardHistoryLeftovers();
     if (!ec::FileExists(kOldPlanetsFile)) return true;
     const std::string tmp_name = ec::ResolveName(kOldPlanetsFile);
@@ -117,6 +115,11 @@ void ShowSummary(RunState& state) {
 }
 
 }  // namespace
+
+std::string CaptureName(std::string given) {
+    if (given.find('.') == std::string::npos) given += ".CAP";
+    return given;
+}
 
 // The exit code of a run stopped by a failed file operation.
 int FileErrorCode(const RunState& state) { return static_cast<int>(state.file_error.error); }
@@ -285,7 +288,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         name = con.ReadLine();
     }
     if (!name.empty()) {
-        if (name.find('.') == std::string::npos) name += ".CAP";
+        name = CaptureName(name);
         WriteLine(state, "Searching " + name);
     }
     state.capture_name = name;
@@ -297,9 +300,7 @@ int RunHarvex(RunState& state, const std::vector<std::string>& args) {
         WriteLine(state, "usage: Harvex [capture_file]{.CAP}");
         return 0;
     }
-    state.capture_path = name;
-    if (!state.capture_folder.empty() && name.front() != '/')
-        state.capture_path = state.capture_folder + "/" + name;
+    state.capture_path = ec::FromFolder(state.capture_folder, name);
     if (!state.capture.Open(ec::ResolveName(state.capture_path))) {
         // Only a capture that is not there is "File not found"; one that
         // is there but cannot be read is a run-time error of its opening.

@@ -42,7 +42,10 @@ int StopRun(RunState& state, std::string_view message);
 // file." as StopRun ends a run; no file has been changed. Answers 1.
 int StopOnCaptureError(RunState& state);
 
-// The parts of a run that --follow repeats on each update.
+// The parts of a run that --follow shares or repeats on each update.
+// The capture name a run goes by: the name given, with ".CAP" added to a
+// name without a dot.
+std::string CaptureName(std::string given);
 // The exit code of a run stopped by a failed file operation.
 int FileErrorCode(const RunState& state);
 // Opens the scratch file the planet reports are appended to.

@@ -101,10 +101,9 @@ class Baseline {
             return false;
         }
         folder_ = pattern;
-        for (const char* name : {kDatabaseFile, kFleetsFile, kStarbasesFile, kEmpiresFile,
-                                 kProfileFile, ec::kContactsFile}) {
-            if (!ec::FileExists(name)) continue;
-            const ec::FileResult r = ec::CopyFileDurably(name, folder_ + "/" + name);
+        for (const DataFile& file : kDataFiles) {
+            if (!ec::FileExists(file.name)) continue;
+            const ec::FileResult r = ec::CopyFileDurably(file.name, folder_ + "/" + file.name);
             if (!r.Ok()) {
                 std::fprintf(out, "%s\n", ec::RuntimeErrorReport(r.error, r.Place()).c_str());
                 error_ = static_cast<int>(r.error);

@@ -1,6 +1,4 @@
 // Harvex: turns the capture of a game session into the data files.
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -58,14 +56,7 @@ int main(int argc, char** argv) {
         return *ec::AnswerInfoArgument("--version", "harvex", kUsage);
 
     harvex::RunState state;
-    if (!line.folder.empty()) {
-        // The capture is named from the folder the program was started in.
-        state.capture_folder = ec::FromStartFolder(".");
-        if (::chdir(line.folder.c_str()) != 0) {
-            std::printf("Folder not found: %s\n", line.folder.c_str());
-            return 1;
-        }
-    }
+    if (!ec::EnterDataFolder(line.folder, state.capture_folder)) return 1;
     if (line.command == harvex::Command::kHistory) return harvex::ListRuns(stdout);
     if (line.command == harvex::Command::kUndo) {
         const int code = harvex::UndoLastRun(stdout);
@@ -74,11 +65,9 @@ int main(int argc, char** argv) {
     }
 
     if (line.command == harvex::Command::kFollow) {
-        std::string name = *line.capture;
-        if (name.find('.') == std::string::npos) name += ".CAP";
-        harvex::FollowOptions follow{name, name, line.new_game};
-        if (!state.capture_folder.empty() && name.front() != '/')
-            follow.capture_path = state.capture_folder + "/" + name;
+        const std::string name = harvex::CaptureName(*line.capture);
+        const harvex::FollowOptions follow{name, ec::FromFolder(state.capture_folder, name),
+                                           line.new_game};
         return harvex::FollowCapture(follow, stdout);
     }
 

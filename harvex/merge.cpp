@@ -95,8 +95,7 @@ PlayerEmpire LoadPlayerEmpire(const RunState& state) {
 // The merged database, written under the database's temporary name as it
 // is produced. The first failed write is kept and reported once the whole
 // database has been gone through, so every message line comes as it does
-// without it. Whether any byte differs from the database is noted on the
-// way.
+// without it.
 class MergedOutput {
   public:
     explicit MergedOutput(ec::DurableWriter& writer) : writer_(writer) {

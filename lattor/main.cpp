@@ -1,7 +1,4 @@
 // Lattor: reads the galaxy map from a game capture and writes Planets.pos.
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -62,14 +59,7 @@ int main(int argc, char** argv) {
             return ec::RefuseArguments("lattor", "unknown option '" + arg + "'", kUsage);
         }
     }
-    if (!folder.empty()) {
-        // The capture is named from the folder the program was started in.
-        options.capture_folder = ec::FromStartFolder(".");
-        if (::chdir(folder.c_str()) != 0) {
-            std::printf("Folder not found: %s\n", folder.c_str());
-            return 1;
-        }
-    }
+    if (!ec::EnterDataFolder(folder, options.capture_folder)) return 1;
     auto console = conkit::OpenSystemConsole();
     const lattor::RunEnd end = lattor::RunLattor(*console, params, options);
     const int code = lattor::ExitCode(end);

@@ -8,6 +8,7 @@
 
 #include "common/durable_file.h"
 #include "common/folder_lock.h"
+#include "common/program_info.h"
 #include "common/run_history.h"
 
 namespace lattor {
@@ -24,9 +25,7 @@ bool OpenMapFiles(Lattor& app, std::string_view capture_name) {
     // copy them, so reading ahead on a thread would only cost.
     app.capture.SetReadAhead(false);
     app.capture_name = std::string(capture_name);
-    app.capture_path = app.capture_name;
-    if (!app.options.capture_folder.empty() && !capture_name.empty() && capture_name.front() != '/')
-        app.capture_path = app.options.capture_folder + "/" + app.capture_path;
+    app.capture_path = ec::FromFolder(app.options.capture_folder, capture_name);
     if (!app.capture.Open(app.capture_path)) {
         // A capture that exists but cannot be read is a run-time error of
         // its opening; only a missing one is "File not found".

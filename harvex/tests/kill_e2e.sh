@@ -4,11 +4,11 @@
 # every cell). Kills come before chosen system calls (each rename, fsync and
 # unlink, and writes spread over the run; injected with strace) and at
 # random moments. After each kill every data file is either as it was or as
-# the undisturbed run leaves it (the planet database being Planets.tmp while
-# that exists), and Planets.bak, once there, is the database as it stood
-# before the run; after the run that follows, the planet database is the old
-# one or the new one with that run applied, byte for byte, and nothing is
-# left behind.
+# the undisturbed run leaves it (the planet database is never moved aside
+# as Planets.tmp, as earlier versions did), and Planets.bak, once there, is
+# the database as it stood before the run; after the run that follows, the
+# planet database is the old one or the new one with that run applied, byte
+# for byte, and nothing is left behind.
 #   kill_e2e.sh HARVEX SAMPLES_DIR
 SAMPLES="$(cd "$2" && pwd)"
 source "$(dirname "$0")/e2e_lib.sh"
@@ -48,20 +48,15 @@ cp -a . ../once/ && (cd ../once && "$HARVEX" big.cap </dev/null >/dev/null 2>&1)
 cp -a ../once/. ../twice/ && (cd ../twice && "$HARVEX" big.cap </dev/null >/dev/null 2>&1)
 cmp -s ../once/Planets.dat Planets.dat && fail "the large run changed no planet"
 
-# The planet database as a stopped run leaves it.
-database_of() {
-    if [ -e Planets.Tmp ]; then echo Planets.Tmp; else echo Planets.dat; fi
-}
-
 # Checks the folder after a kill, then runs Harvex again and checks it.
 check_after_kill() {
-    local f db
+    local f
     for f in Navi.Dat Imperi.Dat Profilo.Dat StarBase.Dat; do
         cmp -s "$f" "../template/$f" || cmp -s "$f" "../once/$f" || fail "$f neither old nor new"
     done
-    db="$(database_of)"
-    cmp -s "$db" ../template/Planets.dat || cmp -s "$db" ../once/Planets.dat ||
-        fail "planet database ($db) neither old nor new"
+    [ ! -e Planets.Tmp ] && [ ! -e Planets.tmp ] || fail "the planet database moved aside as Planets.tmp"
+    cmp -s Planets.dat ../template/Planets.dat || cmp -s Planets.dat ../once/Planets.dat ||
+        fail "planet database neither old nor new"
     # The backup, once there, is the database as it stood before the run,
     # and so is the history entry's copy, which comes whole or not at all.
     if [ -e Planets.bak ]; then
@@ -79,7 +74,7 @@ check_after_kill() {
     ls History 2>/dev/null | grep -v -e '^0001$' -e '\.new$' -q && fail "history holds $(ls History)"
     local entries_before
     entries_before="$(ls History 2>/dev/null | grep -c '^[0-9]*$' || true)"
-    cp "$db" ../before-next.dat
+    cp Planets.dat ../before-next.dat
     local old_bak=""
     [ ! -e Planets.bak ] || old_bak="$(md5sum <Planets.bak)"
     local rc=0
