@@ -6,10 +6,6 @@
 
 namespace ec {
 
-namespace {
-constexpr int kMaxEmpire = 25;
-}  // namespace
-
 IoError ReadContacts(std::string_view name, std::vector<ContactRecord>& out) {
     out.clear();
     std::vector<uint8_t> bytes;
@@ -34,7 +30,7 @@ FileResult WriteContacts(std::string_view name, const std::vector<ContactRecord>
 
 bool ContactIsUsable(const ContactRecord& c) {
     return c.x >= 1 && c.x <= kGalaxySize && c.y >= 1 && c.y <= kGalaxySize &&
-           c.empire <= kMaxEmpire && c.source >= contact_source::kSensor &&
+           c.empire <= kMaxEmpires && c.source >= contact_source::kSensor &&
            c.source <= contact_source::kPlanetAttack;
 }
 

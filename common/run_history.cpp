@@ -62,23 +62,21 @@ FileResult RemoveEntry(std::string_view number) {
     return {};
 }
 
-// The leftovers of an entry being written or removed when a run stopped.
-void RemoveLeftovers() {
-    std::error_code ec;
-    std::vector<fs::path> leftovers;
-    for (fs::directory_iterator it(kHistoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.ends_with(".new") || name.ends_with(".old")) leftovers.push_back(it->path());
-    }
-    for (const fs::path& p : leftovers) fs::remove_all(p, ec);
-}
-
 std::string ReadLine(const std::string& file) {
     std::vector<uint8_t> bytes;
     if (ReadFileBytes(file, bytes) != IoError::kNone) return "";
     std::string line(bytes.begin(), bytes.end());
     const std::size_t end = line.find('\n');
     return end == std::string::npos ? line : line.substr(0, end);
+}
+
+// The entry of that number, as its run.txt tells it.
+HistoryEntry ReadEntry(const std::string& number) {
+    HistoryEntry entry;
+    entry.number = number;
+    entry.line = ReadLine(EntryPath(number) + "/" + kRunFile);
+    entry.files = FilesOfRun(entry.line);
+    return entry;
 }
 
 }  // namespace
@@ -175,7 +173,15 @@ FileResult WriteEntry(const std::string& line, const std::vector<ChangedFile>& f
 
 }  // namespace
 
-void DiscardHistoryLeftovers() { RemoveLeftovers(); }
+void DiscardHistoryLeftovers() {
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(kHistoryFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.ends_with(".new") || name.ends_with(".old")) leftovers.push_back(it->path());
+    }
+    for (const fs::path& p : leftovers) fs::remove_all(p, ec);
+}
 
 FileResult KeepInHistory(const std::string& line, const std::vector<ChangedFile>& files,
                          std::string& number) {
@@ -194,22 +200,16 @@ FileResult KeepInHistory(const std::string& line, const std::vector<ChangedFile>
 std::vector<HistoryEntry> ListHistory() {
     std::vector<HistoryEntry> entries;
     const std::vector<std::string> numbers = EntryNumbers();
-    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
-        HistoryEntry entry;
-        entry.number = *it;
-        entry.line = ReadLine(EntryPath(*it) + "/" + kRunFile);
-        entry.files = FilesOfRun(entry.line);
-        entries.push_back(entry);
-    }
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) entries.push_back(ReadEntry(*it));
     return entries;
 }
 
 FileResult UndoNewestRun(HistoryEntry& undone, bool& found) {
     DiscardHistoryLeftovers();
-    const std::vector<HistoryEntry> entries = ListHistory();
-    found = !entries.empty();
+    const std::vector<std::string> numbers = EntryNumbers();
+    found = !numbers.empty();
     if (!found) return {};
-    undone = entries.front();
+    undone = ReadEntry(numbers.back());
     const std::string entry = EntryPath(undone.number);
     for (const ChangedFile& f : undone.files) {
         if (f.change == FileChange::kCreated) {

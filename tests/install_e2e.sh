@@ -2,9 +2,10 @@
 # `cmake --install` into a temporary prefix: exactly the three programs, their
 # manual pages, the README, the font licences, the sample captures and the
 # viewer's menu entry and icons land where they belong, the menu entry is
-# valid and starts the viewer, the icons are pictures of their size, and the installed programs run a player's whole session
-# on the installed samples without opening a single file of the source or
-# build tree (strace watches every file they touch).
+# valid and starts the viewer, the icons are pictures of their size, and the
+# installed programs run a player's whole session on the installed samples
+# without opening a single file of the source or build tree (strace watches
+# every file they touch).
 # Arguments: BUILD_DIR SOURCE_DIR
 set -uo pipefail
 source "$(dirname "$0")/lib/work_dir.sh"

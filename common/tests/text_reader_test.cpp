@@ -58,6 +58,19 @@ struct Case {
     std::vector<std::string> lines;
 };
 
+// Each case read from memory and, as views, from a file through buffers of
+// a few sizes, so sequences and characters fall across refills.
+void ExpectLinesAtEveryBufferSize(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AllLines(c.bytes), c.lines);
+        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE(buffer_size);
+            EXPECT_EQ(FileLines(c.bytes, buffer_size, true), c.lines);
+        }
+    }
+}
+
 TEST(TextReader, LineEndsAndEndOfFile) {
     const std::string long_line(300, 'x');
     const std::vector<Case> cases = {
@@ -290,14 +303,7 @@ TEST(TextReader, ControlSequencesTakenOutBeforeTheLines) {
          "a\x08\x7F" + std::string("\xB3\xC4", 2) + "\r\n",
          {"a\x08\x7F\xB3\xC4"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(AllLines(c.bytes), c.lines);
-        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
-            SCOPED_TRACE(buffer_size);
-            EXPECT_EQ(FileLines(c.bytes, buffer_size, true), c.lines);
-        }
-    }
+    ExpectLinesAtEveryBufferSize(cases);
 }
 
 // A capture of valid UTF-8 with a character of more than one byte is read
@@ -333,14 +339,7 @@ TEST(TextReader, Utf8CapturesReadAsCodePage437) {
         {"surrogates are not UTF-8", "\xED\xA0\x80 \xC3\xA9\n", {"\xED\xA0\x80 \xC3\xA9"}},
         {"the end is at the Ctrl-Z", "\xC3\xA9\n\x1A\xC4\n", {"\x82"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(AllLines(c.bytes), c.lines);
-        for (std::size_t buffer_size : {1, 2, 3, 7, 4096}) {
-            SCOPED_TRACE(buffer_size);
-            EXPECT_EQ(FileLines(c.bytes, buffer_size, true), c.lines);
-        }
-    }
+    ExpectLinesAtEveryBufferSize(cases);
 }
 
 // Large files: a bad byte far past the first UTF-8 character still keeps
