@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "common/dos_files.h"
 #include "common/durable_file.h"
-#include "common/file_names.h"
 #include "common/records.h"
 
 namespace quindar {
@@ -22,23 +21,21 @@ namespace fs = std::filesystem;
 bool HoldsGameDataIn(const fs::path& dir) {
     std::error_code err;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir, err)) {
-        const std::string name = entry.path().filename().string();
-        for (const char* data :
-             {ec::kPositionsFile, ec::kProfileFile, ec::kEmpiresFile, ec::kPlanetsFile,
-              ec::kFleetsFile, ec::kStarbasesFile, ec::kContactsFile}) {
-            if (name.size() != std::string_view(data).size()) continue;
-            bool same = true;
-            for (std::size_t i = 0; i < name.size() && same; ++i) {
-                same = std::tolower(static_cast<unsigned char>(name[i])) ==
-                       std::tolower(static_cast<unsigned char>(data[i]));
-            }
-            if (same && entry.is_regular_file(err)) return true;
-        }
+        if (IsDataFileName(entry.path().filename().string()) && entry.is_regular_file(err))
+            return true;
     }
     return false;
 }
 
 }  // namespace
+
+bool IsDataFileName(std::string_view name) {
+    const auto lower = [](unsigned char c) { return std::tolower(c); };
+    for (std::string_view data : kDataFiles) {
+        if (std::ranges::equal(name, data, {}, lower, lower)) return true;
+    }
+    return false;
+}
 
 bool HoldsGameData() { return HoldsGameDataIn("."); }
 

@@ -6,6 +6,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "common/file_names.h"
 
 namespace quindar {
 
@@ -14,8 +17,17 @@ inline constexpr const char* kNoGameDataText =
     "No game data here. Convert a map with lattor and a session with harvex in this folder "
     "first; see `man quindar`.";
 
-// Whether the current folder holds any of the six data files (in any
-// letter case).
+// The data files of a game folder, as the programs spell them.
+inline constexpr const char* kDataFiles[] = {
+    ec::kPositionsFile, ec::kPlanetsFile,   ec::kEmpiresFile, ec::kProfileFile,
+    ec::kFleetsFile,    ec::kStarbasesFile, ec::kContactsFile};
+
+// Whether `name` (a name within a folder) is one of the data files, in any
+// letter case.
+bool IsDataFileName(std::string_view name);
+
+// Whether the current folder holds any of the data files (in any letter
+// case).
 bool HoldsGameData();
 
 // The file that keeps the last folder; empty when neither $XDG_STATE_HOME

@@ -4,40 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <string_view>
 
 #include "common/dos_files.h"
 #include "common/folder_lock.h"
+#include "quindar/data_folder.h"
 #include "quindar/data_loading.h"
 #include "quindar/window_keys.h"
 
 namespace quindar {
 namespace {
-
-constexpr const char* kWatchedFiles[] = {kPositionFile, kPlanetFile,   kEmpireFile, kProfileFile,
-                                         kFleetFile,    kStarbaseFile, kContactFile};
-
-bool SameNameAnyCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
-
-bool IsWatched(std::string_view name) {
-    for (const char* watched : kWatchedFiles) {
-        if (SameNameAnyCase(name, watched)) return true;
-    }
-    return false;
-}
 
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -84,7 +63,7 @@ DataWatcher::~DataWatcher() {
 
 std::string DataWatcher::Look() const {
     std::string look;
-    for (const char* name : kWatchedFiles) {
+    for (const char* name : kDataFiles) {
         struct stat st {};
         if (::stat(ec::ResolveName(name).c_str(), &st) != 0) {
             look += "-;";
@@ -105,7 +84,7 @@ bool DataWatcher::TakeNotices() {
             if (n <= 0) break;
             for (ssize_t at = 0; at < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (e->len > 0 && IsWatched(e->name)) seen = true;
+                if (e->len > 0 && IsDataFileName(e->name)) seen = true;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             }
         }

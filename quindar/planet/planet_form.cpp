@@ -208,21 +208,21 @@ bool FillForm(Viewer& v, ec::PlanetRecord& r) {
     const auto year = CheckedField(v, 30, FieldRange::kYear, kit::TrimRight(r.info_date.Str()));
     if (!year) return false;
     r.info_date.Set(*year);
-    auto ask = [&](const NumberField& f, std::string initial) {
-        return CheckedField(v, f.y, f.range, std::move(initial));
+    // Each asks for its field and stores the answer; false when left with Esc.
+    auto byte_field = [&](const NumberField& f, uint8_t& value) {
+        const auto text = CheckedField(v, f.y, f.range, ByteFieldText(value));
+        if (text) value = ByteFromField(*text);
+        return text.has_value();
     };
-    const auto production = ask(kProductionField, ByteFieldText(r.present_production));
-    if (!production) return false;
-    r.present_production = ByteFromField(*production);
-    const auto potential = ask(kPotentialField, ByteFieldText(r.potential_production));
-    if (!potential) return false;
-    r.potential_production = ByteFromField(*potential);
-    const auto armies = ask(kArmiesField, WordFieldText(r.armies));
-    if (!armies) return false;
-    r.armies = WordFromField(*armies);
-    const auto batteries = ask(kBatteriesField, WordFieldText(r.ground_batteries));
-    if (!batteries) return false;
-    r.ground_batteries = WordFromField(*batteries);
+    auto word_field = [&](const NumberField& f, int16_t& value) {
+        const auto text = CheckedField(v, f.y, f.range, WordFieldText(value));
+        if (text) value = WordFromField(*text);
+        return text.has_value();
+    };
+    if (!byte_field(kProductionField, r.present_production) ||
+        !byte_field(kPotentialField, r.potential_production) ||
+        !word_field(kArmiesField, r.armies) || !word_field(kBatteriesField, r.ground_batteries))
+        return false;
     DerivePossibleValues(r);
     return true;
 }

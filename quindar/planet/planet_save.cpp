@@ -35,14 +35,13 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
     if (!TakeLock(v, lock)) return SaveOutcome::kBusy;
     if (ec::FileExists(ec::kInterruptedPlanetsFile)) return SaveOutcome::kUpdateInterrupted;
 
-    if (!StillTheLoadedFile(v)) {
-        ec::Check(LoadPlanetIndex(v));
-        entry = v.PlanetEntryAt(record.x, record.y);
-        has_record = entry != 0;
-        index_reloaded = true;
-    } else if (has_record && (v.planets[entry].x != record.x || v.planets[entry].y != record.y)) {
-        // The tables were loaded again (the files changed) since the panel
-        // opened: the entry may now name another planet.
+    // The index is loaded again here when another file took the name, and
+    // was loaded again by the viewer when its entry names another cell now:
+    // either way the planet is found anew by its cell.
+    const bool file_replaced = !StillTheLoadedFile(v);
+    if (file_replaced) ec::Check(LoadPlanetIndex(v));
+    if (file_replaced ||
+        (has_record && (v.planets[entry].x != record.x || v.planets[entry].y != record.y))) {
         entry = v.PlanetEntryAt(record.x, record.y);
         has_record = entry != 0;
         index_reloaded = true;

@@ -1,16 +1,22 @@
 // A save whose write fails stops the program with the run-time error report
-// and leaves Planets.dat as it was.
+// and leaves Planets.dat as it was; a save after the tables were loaded again
+// writes the planet it was opened on.
 #include "quindar/planet/planet_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <span>
 #include <vector>
 
+#include "common/dos_files.h"
+#include "common/durable_file.h"
 #include "fixture_data.h"
 #include "planet_record_check.h"
+#include "quindar/data_watcher.h"
 #include "quindar/planet/planet_panel.h"
 #include "viewer_rig.h"
 
@@ -38,6 +44,51 @@ TEST(PlanetSaveDeathTest, AFailedWriteStopsWithTheRuntimeErrorReport) {
     EXPECT_EXIT(save_on_full_disk(), ::testing::ExitedWithCode(101),
                 "Runtime error 101 at write Planets\\.dat\\.");
     EXPECT_EQ(PlanetFileBytes(), before);
+}
+
+// Harvex rewrote Planets.dat in another order while a panel was open: the
+// panel's entry number now names another planet, and the save must find its
+// own by its cell rather than overwrite that one.
+TEST(PlanetSave, AfterTheTablesWereLoadedAgainThePlanetIsFoundByItsCell) {
+    TempWorkDir dir;
+    WriteFixtureData();
+    ViewerRig rig;
+    Viewer& v = rig.v();
+    DataWatcher watcher;
+    v.watcher = &watcher;
+    int entry = v.PlanetEntryAt(kEnemy.x, kEnemy.y);
+    ASSERT_NE(entry, 0);
+    bool has_record = true;
+    ec::PlanetRecord edited = v.planet_records[entry];
+    edited.name.Set("Renamed");
+
+    std::vector<ec::PlanetRecord> planets;
+    ASSERT_EQ(ec::ReadAllRecords("Planets.dat", planets), ec::IoError::kNone);
+    std::reverse(planets.begin(), planets.end());
+    std::vector<uint8_t> bytes(planets.size() * ec::PlanetRecord::kSize);
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        ec::Encode(planets[i],
+                   std::span(bytes).subspan(i * ec::PlanetRecord::kSize, ec::PlanetRecord::kSize));
+    }
+    ASSERT_TRUE(ec::WriteFileDurably("Planets.dat", bytes).Ok());
+    ASSERT_TRUE(ReloadIfChanged(v));
+    v.watcher = nullptr;
+    const int now_at_cell = v.PlanetEntryAt(kEnemy.x, kEnemy.y);
+    ASSERT_NE(now_at_cell, entry);
+
+    bool index_reloaded = false;
+    ASSERT_EQ(SavePlanet(v, edited, entry, has_record, index_reloaded), SaveOutcome::kSaved);
+    EXPECT_TRUE(index_reloaded);
+    EXPECT_TRUE(has_record);
+    EXPECT_EQ(entry, now_at_cell);
+    std::vector<ec::PlanetRecord> after;
+    ASSERT_EQ(ec::ReadAllRecords("Planets.dat", after), ec::IoError::kNone);
+    ASSERT_EQ(after.size(), planets.size());  // nothing appended
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool enemy = after[i].x == kEnemy.x && after[i].y == kEnemy.y;
+        EXPECT_EQ(after[i].name.Str(), enemy ? edited.name.Str() : planets[i].name.Str());
+    }
 }
 
 }  // namespace

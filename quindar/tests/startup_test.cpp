@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dos_files.h"
@@ -164,6 +165,21 @@ TEST_F(StartUp, AFolderWithDataShowsNoBox) {
     // One click reached Quit (a box would have taken it): only its release is
     // left.
     EXPECT_EQ(display.Pending(), 1u);
+}
+
+TEST(DataFileNames, AnyLetterCaseButOnlyTheWholeName) {
+    const std::pair<const char*, bool> cases[] = {{"Planets.Pos", true},
+                                                  {"PLANETS.DAT", true},
+                                                  {"navi.dat", true},
+                                                  {"Contatti.Dat", true},
+                                                  {"Profilo.Dat", true},
+                                                  {"Navi.Bak", false},
+                                                  {"Planets.tmp", false},
+                                                  {"Navi.Dat~", false},
+                                                  {"Navi.Da", false},
+                                                  {"quindar-001.png", false},
+                                                  {"", false}};
+    for (const auto& [name, data] : cases) EXPECT_EQ(IsDataFileName(name), data) << name;
 }
 
 TEST_F(StartUp, ClosingLinesInYellowOnATerminal) {
