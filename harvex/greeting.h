@@ -1,7 +1,7 @@
 // The game's greeting at log-in, `, you are "NAME", (Empire #n)`, names the
 // empire a session was played by. Harvex looks for it across the whole
-// capture before the scan, so that a capture of another empire is refused
-// before anything changes.
+// capture, so that a capture of another empire is refused before anything
+// changes.
 #pragma once
 
 #include <string>
