@@ -36,12 +36,15 @@ SaveOutcome SavePlanet(Viewer& v, const ec::PlanetRecord& record, int& entry, bo
     if (ec::FileExists(ec::kInterruptedPlanetsFile)) return SaveOutcome::kUpdateInterrupted;
 
     // The index is loaded again here when another file took the name, and
-    // was loaded again by the viewer when its entry names another cell now:
-    // either way the planet is found anew by its cell.
+    // was loaded again by the viewer when its entry names another cell now,
+    // or a record now stands at a cell that had none: either way the planet
+    // is found anew by its cell.
     const bool file_replaced = !StillTheLoadedFile(v);
     if (file_replaced) ec::Check(LoadPlanetIndex(v));
-    if (file_replaced ||
-        (has_record && (v.planets[entry].x != record.x || v.planets[entry].y != record.y))) {
+    const bool entry_stale = has_record
+                                 ? v.planets[entry].x != record.x || v.planets[entry].y != record.y
+                                 : v.PlanetEntryAt(record.x, record.y) != 0;
+    if (file_replaced || entry_stale) {
         entry = v.PlanetEntryAt(record.x, record.y);
         has_record = entry != 0;
         index_reloaded = true;
